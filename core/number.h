@@ -1,0 +1,55 @@
+// Number rules of the calculator: how a box's text becomes a number, how a
+// number becomes a box's text, and how figures are rounded for display.
+// Everything is locale-free; the caller passes the user's decimal separator
+// as a (possibly multi-byte, UTF-8) string.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace rolvant {
+
+// Reads an optional sign, digits and at most one `sep`, with optional spaces around; nullopt for
+// anything else.
+std::optional<double> TextToNumber(std::string_view text, std::string_view sep);
+
+// Writes x rounded to 15 significant digits in plain decimal form, never with an exponent or
+// trailing zeros.
+std::string NumberToText(double x, std::string_view sep);
+
+// Rounds x to the nearest integer, halves to even, over any magnitude; a non-finite x comes back as
+// it is.
+double RoundHalfEven(double x);
+
+// Rounds x to the nearest signed 16-bit integer, halves to even; nullopt when the result does not
+// fit.
+std::optional<std::int16_t> ToInteger16(double x);
+
+// ToInteger16 of TextToNumber of the text; nullopt when either step fails.
+std::optional<std::int16_t> TextToInteger16(std::string_view text, std::string_view sep);
+
+// Shows a figure whose hundredfold is s: at most two decimals, halves to even, no trailing zeros.
+std::string ShowHundredths(double s, std::string_view sep);
+
+// A stored input: a start-up number, or a box's text kept exactly as typed.
+class InputValue
+{
+public:
+    InputValue(double number)
+        : value_(number)
+    {}
+    explicit InputValue(std::string text)
+        : value_(std::move(text))
+    {}
+
+    // The numeric reading: the number itself, or TextToNumber of the text read afresh.
+    std::optional<double> Number(std::string_view sep) const;
+
+private:
+    std::variant<double, std::string> value_;
+};
+
+} // namespace rolvant

@@ -1,0 +1,214 @@
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kStartUpOutputs = {"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"};
+
+} // namespace
+
+// Drives the real window: each test gets a fresh Form1, shown and active.
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startUp();
+    void typing_data();
+    void typing();
+    void staleOutputsWhileReferenceIsOut();
+    void lockedBoxes();
+    void closeButtonEndsTheProgram(); // runs the event loop; keep it last
+
+private:
+    QLineEdit* box(int n) const
+    {
+        return form_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+    }
+    QString local(const QString& commaText) const
+    {
+        return QString::fromStdString(Localize(commaText.toStdString(), sep_));
+    }
+    QStringList local(const QStringList& commaTexts) const
+    {
+        QStringList out;
+        for (const QString& t : commaTexts)
+            out << local(t);
+        return out;
+    }
+    QStringList outputs() const
+    {
+        QStringList out;
+        for (int n = 7; n <= 13; ++n)
+            out << box(n)->text();
+        return out;
+    }
+    // Selects the box's whole text, as a user would before retyping it.
+    void selectAll(QLineEdit* edit) const
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    }
+
+    std::string sep_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestForm1::initTestCase()
+{
+    sep_ = QLocale::system().decimalPoint().toStdString();
+    // The locale chosen by the test's environment must really be in force.
+    const QByteArray lcAll = qgetenv("LC_ALL");
+    if (lcAll.startsWith("pl_PL"))
+        QCOMPARE(sep_, std::string(","));
+    else if (lcAll.startsWith("en_US"))
+        QCOMPARE(sep_, std::string("."));
+}
+
+void TestForm1::init()
+{
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TestForm1::cleanup()
+{
+    form_.reset();
+}
+
+void TestForm1::startUp()
+{
+    QStringList inputs;
+    for (int n = 1; n <= 6; ++n)
+        inputs << box(n)->text();
+    QCOMPARE(inputs, QStringList({"13", "13", "165", "185", "70", "60"}));
+    QCOMPARE(outputs(), local(kStartUpOutputs));
+    QCOMPARE(QApplication::focusWidget(), box(1));
+}
+
+void TestForm1::typing_data()
+{
+    QTest::addColumn<int>("input");    // the box typed into, after selecting its text
+    QTest::addColumn<QString>("keys"); // '<' stands for Backspace
+    QTest::addColumn<int>("watched");  // the diameter box followed key by key
+    QTest::addColumn<QStringList>("afterEachKey");
+    QTest::addColumn<QStringList>("finalOutputs");
+
+    QTest::newRow("reference width follows each digit")
+        << 3 << "185" << 7 << QStringList{"331,6", "355,4", "589,2"}
+        << QStringList{"589,2", "552,2", "-37", "-6,7", "46,65", "93,3", "139,95"};
+    QTest::newRow("one-digit rim is out of range")
+        << 1 << "15" << 7 << QStringList{"561,2", "612"}
+        << QStringList{"612", "552,2", "-59,8", "-10,83", "44,59", "89,17", "133,76"};
+    QTest::newRow("reference profile keeps its fraction")
+        << 5 << "55,5" << 7 << QStringList{"561,2", "511,7", "511,7", "513,35"}
+        << QStringList{"513,35", "552,2", "38,85", "7,04", "53,52", "107,04", "160,55"};
+    QTest::newRow("candidate profile 55,5 rounds to 56")
+        << 6 << "55,5" << 8 << QStringList{"552,2", "533,7", "533,7", "537,4"}
+        << QStringList{"561,2", "537,4", "-23,8", "-4,43", "47,79", "95,57", "143,36"};
+    QTest::newRow("candidate profile 80,5 rounds into range")
+        << 6 << "80,5" << 8 << QStringList{"552,2", "626,2", "626,2", "626,2"}
+        << QStringList{"561,2", "626,2", "65", "10,38", "55,19", "110,38", "165,57"};
+    QTest::newRow("candidate profile 44,5 rounds out of range")
+        << 6 << "44,5" << 8 << QStringList{"552,2", "552,2", "552,2", "552,2"} << kStartUpOutputs;
+    QTest::newRow("candidate profile 81,4 rounds out of range")
+        << 6 << "81,4" << 8 << QStringList{"552,2", "552,2", "552,2", "552,2"} << kStartUpOutputs;
+    QTest::newRow("typo mended with backspace")
+        << 1 << "1x<4" << 7 << QStringList{"561,2", "561,2", "561,2", "586,6"}
+        << QStringList{"586,6", "552,2", "-34,4", "-6,23", "46,89", "93,77", "140,66"};
+    QTest::newRow("other separator does not read")
+        << 5 << "55.5" << 7 << QStringList{"561,2", "511,7", "511,7", "511,7"}
+        << QStringList{"511,7", "552,2", "40,5", "7,33", "53,67", "107,33", "161"};
+    QTest::newRow("emptied box keeps the figures")
+        << 3 << "1<" << 7 << QStringList{"331,6", "331,6"}
+        << QStringList{"331,6", "552,2", "220,6", "39,95", "69,97", "139,95", "209,92"};
+}
+
+void TestForm1::typing()
+{
+    QFETCH(int, input);
+    QFETCH(QString, keys);
+    QFETCH(int, watched);
+    QFETCH(QStringList, afterEachKey);
+    QFETCH(QStringList, finalOutputs);
+
+    QLineEdit* edit = box(input);
+    selectAll(edit);
+    const QString typed = local(keys);
+    QString shown;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed[i] == u'<') {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            shown.chop(1);
+        } else {
+            QTest::keyClicks(edit, QString(typed[i]));
+            shown += typed[i];
+        }
+        QCOMPARE(box(watched)->text(), local(afterEachKey[i]));
+    }
+    // The box shows what was typed, whatever the pass made of it.
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(outputs(), local(finalOutputs));
+}
+
+void TestForm1::staleOutputsWhileReferenceIsOut()
+{
+    selectAll(box(1));
+    QTest::keyClicks(box(1), "11");
+    selectAll(box(4));
+    QTest::keyClicks(box(4), "19");
+    QCOMPARE(box(8)->text(), local("353"));
+    QTest::keyClicks(box(4), "5");
+    QStringList expected = kStartUpOutputs;
+    expected[1] = "564,2"; // only the candidate's diameter follows
+    QCOMPARE(outputs(), local(expected));
+
+    // Once the reference is back in range, every box is current again.
+    selectAll(box(1));
+    QTest::keyClicks(box(1), "13");
+    QCOMPARE(outputs(), local({"561,2", "564,2", "3", "0,53", "50,27", "100,53", "150,8"}));
+}
+
+void TestForm1::lockedBoxes()
+{
+    for (int n = 7; n <= 13; ++n) {
+        QLineEdit* output = box(n);
+        QVERIFY(output->isReadOnly());
+        QVERIFY(output->focusPolicy() & Qt::TabFocus);
+        const QString before = output->text();
+        output->setFocus();
+        QTest::keyClicks(output, "12");
+        QTest::keyClick(output, Qt::Key_Backspace);
+        QCOMPARE(output->text(), before);
+        // The figure can still be selected and copied.
+        QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+    }
+}
+
+void TestForm1::closeButtonEndsTheProgram()
+{
+    auto* button = form_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QCOMPARE(button->text(), QStringLiteral("Zamknij"));
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    // The click closes the only window, which ends the event loop with status 0.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form_->isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

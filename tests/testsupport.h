@@ -1,0 +1,45 @@
+// Shared by the tests: tables are written as a comma locale shows them, and
+// Localize turns such a text into what another separator shows. The toString
+// specialisations let QCOMPARE print both sides of a failed comparison.
+#pragma once
+
+#include <QtTest>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The separators every number table runs under: comma, dot and a multi-byte one.
+inline constexpr std::string_view kSeparators[] = {",", ".", "\u066B"};
+
+// Writes `sep` for each ',' and the other everyday separator for each '.'.
+inline std::string Localize(std::string_view commaText, std::string_view sep)
+{
+    const std::string_view other = sep == "." ? "," : ".";
+    std::string out;
+    for (char c : commaText) {
+        if (c == ',')
+            out.append(sep);
+        else if (c == '.')
+            out.append(other);
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+template <> inline char* QTest::toString(const std::string& text)
+{
+    return QTest::toString(QString::fromStdString(text));
+}
+
+template <> inline char* QTest::toString(const std::optional<double>& value)
+{
+    return value ? QTest::toString(*value) : qstrdup("(no number)");
+}
+
+template <> inline char* QTest::toString(const std::optional<std::int16_t>& value)
+{
+    return value ? QTest::toString(int(*value)) : qstrdup("(no number)");
+}
