@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -29,7 +30,8 @@ private slots:
     void typing();
     void staleOutputsWhileReferenceIsOut();
     void lockedBoxes();
-    void closeButtonEndsTheProgram(); // runs the event loop; keep it last
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram(); // runs the event loop; keep it last
 
 private:
     QLineEdit* box(int n) const
@@ -199,12 +201,24 @@ void TestForm1::lockedBoxes()
     }
 }
 
-void TestForm1::closeButtonEndsTheProgram()
+void TestForm1::closingEndsTheProgram_data()
 {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Zamknij clicked") << true;
+    // What a window manager's close (Alt+F4 and the like) delivers.
+    QTest::newRow("window closed from outside") << false;
+}
+
+void TestForm1::closingEndsTheProgram()
+{
+    QFETCH(bool, byButton);
     auto* button = form_->findChild<QPushButton*>(QStringLiteral("Command1"));
     QCOMPARE(button->text(), QStringLiteral("Zamknij"));
-    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-    // The click closes the only window, which ends the event loop with status 0.
+    if (byButton)
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    else
+        QTimer::singleShot(0, form_.get(), [this] { form_->windowHandle()->close(); });
+    // Closing the only window ends the event loop with status 0.
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form_->isVisible());

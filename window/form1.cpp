@@ -1,5 +1,8 @@
 #include "form1.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTranslator>
 
 namespace {
 
@@ -101,6 +105,26 @@ QString ToQString(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The design's captions were sized for a compact 8-point interface font. Many
+// desktops default to a wider one, which would cut captions off, so the
+// window takes the default font and shrinks it, only as far as needed, until
+// every caption fits its label.
+QFont FontThatFitsCaptions(QFont font)
+{
+    constexpr qreal kSmallestPointSize = 6.0;
+    for (; font.pointSizeF() > kSmallestPointSize; font.setPointSizeF(font.pointSizeF() - 0.25)) {
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const Control& c : kControls)
+            if (c.kind == Kind::Label
+                && metrics.horizontalAdvance(QString::fromUtf8(c.text)) > PixelRect(c).width())
+                fits = false;
+        if (fits)
+            break;
+    }
+    return font;
+}
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -109,6 +133,7 @@ Form1::Form1(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Rolvant v1.0"));
     setFixedSize(kClientWidth, kClientHeight);
+    setFont(FontThatFitsCaptions(font()));
 
     QList<QWidget*> tabChain;
     for (const Control& c : kControls) {
@@ -118,7 +143,7 @@ Form1::Form1(QWidget* parent)
             continue; // painted by paintEvent
         case Kind::Label: {
             auto* label = new QLabel(QString::fromUtf8(c.text), this);
-            label->setAlignment(c.align | Qt::AlignTop);
+            label->setAlignment(c.align | Qt::AlignVCenter);
             widget = label;
             break;
         }
@@ -195,6 +220,13 @@ Form1::Form1(QWidget* parent)
     Text1->setFocus();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
+}
+
+void InstallQtPolishTexts(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral(":/i18n/qtbase_pl.qm")))
+        QCoreApplication::installTranslator(translator);
 }
 
 void Form1::paintEvent(QPaintEvent*)

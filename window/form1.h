@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+class QCoreApplication;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,3 +69,6 @@ private:
     QLabel* Picture1 = nullptr;
     QPushButton* Command1 = nullptr;
 };
+
+// Makes Qt's own texts (a box's context menu and the like) Polish, like the rest of the window.
+void InstallQtPolishTexts(QCoreApplication& app);

@@ -1,0 +1,230 @@
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+// The window as laid out: where each control sits, what it says, how focus
+// moves, what the frame allows, and what the window paints.
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controls_data();
+    void controls();
+    void tabChain();
+    void frame();
+    void enterAndEscapeDoNotClose();
+    void shapesAndPicture();
+    void qtTextsArePolish();
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+void TestLayout::init()
+{
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestLayout::cleanup()
+{
+    form_.reset();
+}
+
+void TestLayout::controls_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("align"); // horizontal alignment
+
+    const int L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
+    const auto row = [](const char* name, const char* kind, QRect twips, const char* text,
+                        int align) {
+        QTest::newRow(name) << QString(kind) << twips << QString::fromUtf8(text) << align;
+    };
+    row("Label1", "label", {960, 360, 1455, 255}, "Wzorcowa opona", R);
+    row("Label2", "label", {2640, 360, 1575, 255}, "Tarkon", R);
+    row("Label3", "label", {480, 720, 1455, 255}, "Rozmiar felgi", R);
+    row("Text1", "box", {2040, 720, 375, 285}, "13", L);
+    row("Text2", "box", {3840, 720, 375, 285}, "13", L);
+    row("Label4", "label", {480, 1080, 1455, 255}, "Szerokość opony", R);
+    row("Text3", "box", {2040, 1080, 615, 285}, "165", L);
+    row("Text4", "box", {3840, 1080, 615, 285}, "185", L);
+    row("Label5", "label", {480, 1440, 1455, 255}, "Profil opony", R);
+    row("Text5", "box", {2040, 1440, 375, 285}, "70", L);
+    row("Text6", "box", {3840, 1440, 375, 285}, "60", L);
+    row("Label6", "label", {480, 2280, 1455, 255}, "Średnica koła", R);
+    row("Text7", "locked box", {2040, 2280, 615, 285}, nullptr, L);
+    row("Label10", "label", {2760, 2280, 375, 255}, "mm", L);
+    row("Text8", "locked box", {3840, 2280, 615, 285}, nullptr, L);
+    row("Label11", "label", {4560, 2280, 375, 255}, "mm", L);
+    row("Label7", "label", {360, 2640, 1695, 255}, "Różnica średnicy koła", L);
+    row("Text9", "locked box", {2880, 2640, 735, 285}, nullptr, L);
+    row("Label12", "label", {3720, 2640, 375, 255}, "mm", L);
+    row("Label8", "label", {360, 3480, 1815, 255}, "Różnica w prędkości (%)", R);
+    row("Text10", "locked box", {2280, 3480, 735, 285}, nullptr, L);
+    row("Label13", "label", {3120, 3480, 375, 255}, "%", L);
+    row("Label9", "label", {360, 3840, 1815, 255}, "50 km/h", C);
+    row("Text11", "locked box", {2280, 3840, 735, 285}, nullptr, L);
+    row("Label16", "label", {3120, 3840, 495, 255}, "km/h", L);
+    row("Label14", "label", {360, 4200, 1815, 255}, "100km/h", C);
+    row("Text12", "locked box", {2280, 4200, 735, 285}, nullptr, L);
+    row("Label17", "label", {3120, 4200, 495, 255}, "km/h", L);
+    row("Label15", "label", {360, 4560, 1815, 255}, "150km/h", C);
+    row("Text13", "locked box", {2280, 4560, 735, 285}, nullptr, L);
+    row("Label18", "label", {3120, 4560, 495, 255}, "km/h", L);
+    row("Picture1", "picture", {5175, 135, 2535, 3855}, "", L);
+    row("Command1", "button", {5775, 4395, 1335, 375}, "Zamknij", L);
+}
+
+void TestLayout::controls()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    QFETCH(int, align);
+
+    auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), form_.get());
+    // 15 twips to a pixel at 96 dpi.
+    QCOMPARE(widget->geometry(),
+             QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+
+    if (kind == "label" || kind == "picture") {
+        auto* label = qobject_cast<QLabel*>(widget);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), align);
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // Every caption is shown whole in the window's font.
+        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width());
+        QVERIFY(!label->testAttribute(Qt::WA_SetFont));
+    } else if (kind == "button") {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        QVERIFY(button);
+        QCOMPARE(button->text(), text);
+    } else {
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        QVERIFY(box);
+        QCOMPARE(box->isReadOnly(), kind == "locked box");
+        if (!text.isNull())
+            QCOMPARE(box->text(), text);
+        QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), align);
+        QVERIFY(box->hasFrame());
+        QVERIFY(!box->testAttribute(Qt::WA_SetFont));
+    }
+}
+
+void TestLayout::tabChain()
+{
+    QStringList chain;
+    QWidget* w = form_->findChild<QWidget*>(QStringLiteral("Text1"));
+    QCOMPARE(QApplication::focusWidget(), w);
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != form_->findChild<QWidget*>(QStringLiteral("Text1")));
+    chain.removeAll(QString()); // the window itself
+    QCOMPARE(chain,
+             QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
+                          "Text9", "Text10", "Text11", "Text12", "Text13", "Command1"}));
+
+    // Tab walks the same way as a user presses it.
+    for (int i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), chain[i]);
+    }
+}
+
+void TestLayout::frame()
+{
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Rolvant v1.0"));
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    for (Qt::WindowType absent : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        QVERIFY(!(flags & absent));
+    QCOMPARE(form_->size(), QSize(522, 344));
+    QCOMPARE(form_->minimumSize(), QSize(522, 344));
+    QCOMPARE(form_->maximumSize(), QSize(522, 344));
+    const QPoint screenCentre = form_->screen()->availableGeometry().center();
+    QVERIFY((form_->geometry().center() - screenCentre).manhattanLength() <= 1);
+}
+
+void TestLayout::enterAndEscapeDoNotClose()
+{
+    auto* button = form_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QWidget* text1 = form_->findChild<QWidget*>(QStringLiteral("Text1"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QTest::keyClick(text1, Qt::Key_Enter);
+    QTest::keyClick(text1, Qt::Key_Escape);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(form_->isVisible());
+}
+
+void TestLayout::shapesAndPicture()
+{
+    const QImage shot = form_->grab().toImage();
+    const QRgb ink = form_->palette().color(QPalette::WindowText).rgb();
+    const QRgb ground = form_->palette().color(QPalette::Window).rgb();
+
+    // Each outline is one pixel wide, at the design's rectangle in pixels.
+    const QRect shapes[] = {
+        {8, 8, 329, 121}, {8, 136, 329, 73}, {8, 216, 329, 121}, {344, 8, 172, 259}};
+    for (const QRect& r : shapes) {
+        for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+                               QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y())})
+            QCOMPARE(shot.pixel(p), ink);
+        // Transparent inside, just beside the line.
+        if (r.left() != 344)
+            QCOMPARE(shot.pixel(r.left() + 1, r.top() + 1), ground);
+    }
+
+    // The picture is drawn 1:1 from the box's corner and cut at its edges.
+    const QImage tyre(QStringLiteral(":/tyre.png"));
+    QCOMPARE(tyre.size(), QSize(180, 279));
+    QCOMPARE(tyre.depth(), 32); // loaded from a 24-bit PNG
+    for (const QPoint p : {QPoint(0, 0), QPoint(84, 128), QPoint(168, 256), QPoint(20, 240)})
+        QCOMPARE(shot.pixel(QPoint(345, 9) + p), tyre.pixel(p));
+    QCOMPARE(shot.pixel(514, 100), ground); // right of the clipped picture
+    QCOMPARE(shot.pixel(400, 266), ink);    // the outline below it, not the picture
+}
+
+void TestLayout::qtTextsArePolish()
+{
+    InstallQtPolishTexts(*qApp);
+    auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    // Qt's own Polish wording, as its translators chose it.
+    QCOMPARE(texts, QStringList({"Cofnij", "Przywróć", "Wytnij", "Skopiuj", "Wklej", "Usuń",
+                                 "Zaznacz wszystko"}));
+}
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"
