@@ -103,13 +103,18 @@ std::string NumberToText(double x, std::string_view sep)
         --n;
     if (n == 0)
         return "0"; // zero, including negative zero, shows without a sign
-    std::string_view digitsView(digitBuf, n);
-
     int exponent = 0;
     std::string_view expText = sci.substr(ePos + 1);
     if (expText.front() == '+')
         expText.remove_prefix(1);
     std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+
+    // The doubles nearest the largest one round up to 1.79769313486232e308,
+    // which is beyond every double and would not read back; write the
+    // fifteen-digit figure just below it instead.
+    if (exponent == 308 && std::string_view(digitBuf, n) == "179769313486232")
+        digitBuf[n - 1] = '1';
+    std::string_view digitsView(digitBuf, n);
 
     std::string out;
     out.reserve(n + sep.size() + 8);

@@ -30,6 +30,7 @@ private slots:
     void typing();
     void staleOutputsWhileReferenceIsOut();
     void lockedBoxes();
+    void longPasteIsCut();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram(); // runs the event loop; keep it last
 
@@ -199,6 +200,20 @@ void TestForm1::lockedBoxes()
         QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), before);
     }
+}
+
+void TestForm1::longPasteIsCut()
+{
+    // A 10,000-character paste keeps its first hundred characters; the figures
+    // follow what the box then shows.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1") + QString(9999, u'0'));
+    selectAll(box(3));
+    QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box(3)->text(), QStringLiteral("1") + QString(99, u'0'));
+    QCOMPARE(outputs(), local(kStartUpOutputs));
+    selectAll(box(3));
+    QTest::keyClicks(box(3), "185");
+    QCOMPARE(outputs()[0], local("589,2"));
 }
 
 void TestForm1::closingEndsTheProgram_data()

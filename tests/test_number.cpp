@@ -118,6 +118,8 @@ void TestNumber::numberToText_data()
     AddRows("large, no exponent", 1e20, std::string("100000000000000000000"));
     AddRows("large, rounded to fifteen", 123456789012345678.0, std::string("123456789012346000"));
     AddRows("small, no exponent", 1.5e-7, std::string("0,00000015"));
+    AddRows("largest double still reads back", -std::numeric_limits<double>::max(),
+            "-179769313486231" + std::string(294, '0'));
     AddRows("computed diameter", 13 * 25.4 + ((70.0 * 165) * 2) / 100, std::string("561,2"));
 }
 

@@ -74,6 +74,8 @@ constexpr Control kControls[] = {
     {"Command1", Kind::Button, 5775, 4395, 1335, 375, "Zamknij", L, 31},
 };
 
+constexpr int kInputMaxLength = 100;
+
 constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 7830 / kTwipsPerPixel;
 constexpr int kClientHeight = 5160 / kTwipsPerPixel;
@@ -151,6 +153,10 @@ Form1::Form1(QWidget* parent)
         case Kind::LockedBox: {
             auto* box = new QLineEdit(QString::fromUtf8(c.text), this);
             box->setReadOnly(c.kind == Kind::LockedBox);
+            // Far longer than any figure, yet short enough that pasted text
+            // cannot pile up in the box's undo history without bound.
+            if (c.kind == Kind::Box)
+                box->setMaxLength(kInputMaxLength);
             widget = box;
             break;
         }

@@ -76,7 +76,7 @@ xs_client_geometry() {
 }
 
 # Clicks at a point of the window's client area (in its own pixels).
-xs_click() { xdotool mousemove --sync --window "$WIN" "$1" "$2" click 1; }
+xs_click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1; }
 
 # Copies a box's whole text through the clipboard and prints it.
 xs_read_box() { # X Y

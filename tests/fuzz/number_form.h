@@ -1,0 +1,97 @@
+// What the fuzz targets hold the core to, written apart from the core so that
+// a fault in one is not repeated in the other.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+// The separators the targets choose from: one-, two- and three-byte ones.
+inline constexpr std::string_view kFuzzSeparators[] = {",", ".", "\u066B", "\u2396"};
+
+#define FUZZ_CHECK(cond)                                                                           \
+    do {                                                                                           \
+        if (!(cond)) {                                                                             \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);         \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (0)
+
+// The accepted reading form: spaces, an optional sign, digits with at most one
+// separator and at least one digit, spaces. On a match, `ascii` receives the
+// figure as "[-]digits[.digits]" and `intDigits` the digits before the separator.
+inline bool MatchesReadingForm(std::string_view text, std::string_view sep, std::string& ascii,
+                               std::size_t& intDigits)
+{
+    std::size_t i = 0, end = text.size();
+    while (i < end && text[i] == ' ')
+        ++i;
+    while (end > i && text[end - 1] == ' ')
+        --end;
+    ascii.clear();
+    intDigits = 0;
+    if (i < end && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
+            ascii += '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    bool sepSeen = false;
+    while (i < end) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            ascii += c;
+            ++digits;
+            if (!sepSeen)
+                ++intDigits;
+            ++i;
+        } else if (!sepSeen && text.compare(i, sep.size(), sep) == 0) {
+            sepSeen = true;
+            ascii += '.';
+            i += sep.size();
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+// The written form: an optional minus, digits, at most one separator followed
+// by digits that do not end in zero, and no zero before other integer digits.
+inline bool MatchesWrittenForm(std::string_view text, std::string_view sep)
+{
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    const std::size_t intStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const std::size_t intLen = i - intStart;
+    if (intLen == 0 || (intLen > 1 && text[intStart] == '0'))
+        return false;
+    if (i == text.size())
+        return !(text[0] == '-' && text == "-0");
+    if (text.compare(i, sep.size(), sep) != 0)
+        return false;
+    i += sep.size();
+    const std::size_t fracStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    return i == text.size() && i > fracStart && text.back() != '0';
+}
+
+// Significant digits in a written number.
+inline std::size_t SignificantDigits(std::string_view text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    const std::size_t last = digits.find_last_not_of('0');
+    return last - first + 1;
+}
