@@ -27,6 +27,8 @@ private slots:
     void enterAndEscapeDoNotClose();
     void shapesAndPicture();
     void qtTextsArePolish();
+    void iconIsSharpAtEveryDensity_data();
+    void iconIsSharpAtEveryDensity();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -214,7 +216,7 @@ void TestLayout::shapesAndPicture()
 
 void TestLayout::qtTextsArePolish()
 {
-    InstallQtPolishTexts(*qApp);
+    PrepareApplication(*qApp);
     auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
     std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     QStringList texts;
@@ -224,6 +226,47 @@ void TestLayout::qtTextsArePolish()
     // Qt's own Polish wording, as its translators chose it.
     QCOMPARE(texts, QStringList({"Cofnij", "Przywróć", "Wytnij", "Skopiuj", "Wklej", "Usuń",
                                  "Zaznacz wszystko"}));
+}
+
+void TestLayout::iconIsSharpAtEveryDensity_data()
+{
+    QTest::addColumn<int>("logical");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("32 at 1x") << 32 << 1.0;
+    QTest::newRow("32 at 2x") << 32 << 2.0;
+    QTest::newRow("16 at 2x") << 16 << 2.0;
+    QTest::newRow("24 at 2x") << 24 << 2.0;
+}
+
+void TestLayout::iconIsSharpAtEveryDensity()
+{
+    // The window's icon comes from a raster drawn at the device size, never
+    // from a smaller one enlarged.
+    QFETCH(int, logical);
+    QFETCH(qreal, ratio);
+    PrepareApplication(*qApp);
+    const int device = int(logical * ratio);
+    const QImage shown = QApplication::windowIcon()
+                             .pixmap(QSize(logical, logical), ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = QImage(QStringLiteral(":/icons/rolvant-%1.png").arg(device))
+                             .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(shown.size(), QSize(device, device));
+    // Equal but for the rounding of premultiplied alpha in translucent pixels.
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2
+               && qAbs(qBlue(a) - qBlue(b)) <= 2 && qAbs(qAlpha(a) - qAlpha(b)) <= 2;
+    };
+    for (int y = 0; y < device; ++y)
+        for (int x = 0; x < device; ++x)
+            if (!near(shown.pixel(x, y), drawn.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 instead of %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shown.pixel(x, y), 8, 16)
+                                     .arg(drawn.pixel(x, y), 8, 16)));
 }
 
 QTEST_MAIN(TestLayout)

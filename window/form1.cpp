@@ -1,8 +1,9 @@
 #include "form1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,7 +26,8 @@ struct Control
     int left, top, width, height;
     const char* text; // UTF-8
     Qt::AlignmentFlag align;
-    int tabIndex; // -1: takes no focus
+    int tabIndex;           // -1: takes no focus
+    const char* spokenName; // UTF-8; what a screen reader announces for a box
 };
 
 constexpr auto L = Qt::AlignLeft;
@@ -35,43 +37,45 @@ constexpr auto C = Qt::AlignHCenter;
 // The whole design: each panel's outline, then its rows top to bottom, then
 // the picture and the button on the right.
 constexpr Control kControls[] = {
-    {"Shape1", Kind::Shape, 120, 120, 4935, 1815, "", L, -1},
-    {"Label1", Kind::Label, 960, 360, 1455, 255, "Wzorcowa opona", R, -1},
-    {"Label2", Kind::Label, 2640, 360, 1575, 255, "Tarkon", R, -1},
-    {"Label3", Kind::Label, 480, 720, 1455, 255, "Rozmiar felgi", R, -1},
-    {"Text1", Kind::Box, 2040, 720, 375, 285, "Text1", L, 0},
-    {"Text2", Kind::Box, 3840, 720, 375, 285, "Text2", L, 1},
-    {"Label4", Kind::Label, 480, 1080, 1455, 255, "Szerokość opony", R, -1},
-    {"Text3", Kind::Box, 2040, 1080, 615, 285, "Text3", L, 2},
-    {"Text4", Kind::Box, 3840, 1080, 615, 285, "Text4", L, 3},
-    {"Label5", Kind::Label, 480, 1440, 1455, 255, "Profil opony", R, -1},
-    {"Text5", Kind::Box, 2040, 1440, 375, 285, "Text5", L, 4},
-    {"Text6", Kind::Box, 3840, 1440, 375, 285, "Text6", L, 5},
-    {"Shape2", Kind::Shape, 120, 2040, 4935, 1095, "", L, -1},
-    {"Label6", Kind::Label, 480, 2280, 1455, 255, "Średnica koła", R, -1},
-    {"Text7", Kind::LockedBox, 2040, 2280, 615, 285, "Text7", L, 6},
-    {"Label10", Kind::Label, 2760, 2280, 375, 255, "mm", L, -1},
-    {"Text8", Kind::LockedBox, 3840, 2280, 615, 285, "Text8", L, 7},
-    {"Label11", Kind::Label, 4560, 2280, 375, 255, "mm", L, -1},
-    {"Label7", Kind::Label, 360, 2640, 1695, 255, "Różnica średnicy koła", L, -1},
-    {"Text9", Kind::LockedBox, 2880, 2640, 735, 285, "Text9", L, 8},
-    {"Label12", Kind::Label, 3720, 2640, 375, 255, "mm", L, -1},
-    {"Shape3", Kind::Shape, 120, 3240, 4935, 1815, "", L, -1},
-    {"Label8", Kind::Label, 360, 3480, 1815, 255, "Różnica w prędkości (%)", R, -1},
-    {"Text10", Kind::LockedBox, 2280, 3480, 735, 285, "Text10", L, 9},
-    {"Label13", Kind::Label, 3120, 3480, 375, 255, "%", L, -1},
-    {"Label9", Kind::Label, 360, 3840, 1815, 255, "50 km/h", C, -1},
-    {"Text11", Kind::LockedBox, 2280, 3840, 735, 285, "Text11", L, 10},
-    {"Label16", Kind::Label, 3120, 3840, 495, 255, "km/h", L, -1},
-    {"Label14", Kind::Label, 360, 4200, 1815, 255, "100km/h", C, -1},
-    {"Text12", Kind::LockedBox, 2280, 4200, 735, 285, "Text12", L, 11},
-    {"Label17", Kind::Label, 3120, 4200, 495, 255, "km/h", L, -1},
-    {"Label15", Kind::Label, 360, 4560, 1815, 255, "150km/h", C, -1},
-    {"Text13", Kind::LockedBox, 2280, 4560, 735, 285, "Text13", L, 12},
-    {"Label18", Kind::Label, 3120, 4560, 495, 255, "km/h", L, -1},
-    {"Shape4", Kind::Shape, 5160, 120, 2580, 3885, "", L, -1},
-    {"Picture1", Kind::Picture, 5175, 135, 2535, 3855, "", L, -1},
-    {"Command1", Kind::Button, 5775, 4395, 1335, 375, "Zamknij", L, 31},
+    {"Shape1", Kind::Shape, 120, 120, 4935, 1815, "", L, -1, nullptr},
+    {"Label1", Kind::Label, 960, 360, 1455, 255, "Wzorcowa opona", R, -1, nullptr},
+    {"Label2", Kind::Label, 2640, 360, 1575, 255, "Tarkon", R, -1, nullptr},
+    {"Label3", Kind::Label, 480, 720, 1455, 255, "Rozmiar felgi", R, -1, nullptr},
+    {"Text1", Kind::Box, 2040, 720, 375, 285, "Text1", L, 0, "Rozmiar felgi, Wzorcowa opona, cale"},
+    {"Text2", Kind::Box, 3840, 720, 375, 285, "Text2", L, 1, "Rozmiar felgi, Tarkon, cale"},
+    {"Label4", Kind::Label, 480, 1080, 1455, 255, "Szerokość opony", R, -1, nullptr},
+    {"Text3", Kind::Box, 2040, 1080, 615, 285, "Text3", L, 2,
+     "Szerokość opony, Wzorcowa opona, mm"},
+    {"Text4", Kind::Box, 3840, 1080, 615, 285, "Text4", L, 3, "Szerokość opony, Tarkon, mm"},
+    {"Label5", Kind::Label, 480, 1440, 1455, 255, "Profil opony", R, -1, nullptr},
+    {"Text5", Kind::Box, 2040, 1440, 375, 285, "Text5", L, 4, "Profil opony, Wzorcowa opona, %"},
+    {"Text6", Kind::Box, 3840, 1440, 375, 285, "Text6", L, 5, "Profil opony, Tarkon, %"},
+    {"Shape2", Kind::Shape, 120, 2040, 4935, 1095, "", L, -1, nullptr},
+    {"Label6", Kind::Label, 480, 2280, 1455, 255, "Średnica koła", R, -1, nullptr},
+    {"Text7", Kind::LockedBox, 2040, 2280, 615, 285, "Text7", L, 6,
+     "Średnica koła, Wzorcowa opona, mm"},
+    {"Label10", Kind::Label, 2760, 2280, 375, 255, "mm", L, -1, nullptr},
+    {"Text8", Kind::LockedBox, 3840, 2280, 615, 285, "Text8", L, 7, "Średnica koła, Tarkon, mm"},
+    {"Label11", Kind::Label, 4560, 2280, 375, 255, "mm", L, -1, nullptr},
+    {"Label7", Kind::Label, 360, 2640, 1695, 255, "Różnica średnicy koła", L, -1, nullptr},
+    {"Text9", Kind::LockedBox, 2880, 2640, 735, 285, "Text9", L, 8, "Różnica średnicy koła, mm"},
+    {"Label12", Kind::Label, 3720, 2640, 375, 255, "mm", L, -1, nullptr},
+    {"Shape3", Kind::Shape, 120, 3240, 4935, 1815, "", L, -1, nullptr},
+    {"Label8", Kind::Label, 360, 3480, 1815, 255, "Różnica w prędkości (%)", R, -1, nullptr},
+    {"Text10", Kind::LockedBox, 2280, 3480, 735, 285, "Text10", L, 9, "Różnica w prędkości, %"},
+    {"Label13", Kind::Label, 3120, 3480, 375, 255, "%", L, -1, nullptr},
+    {"Label9", Kind::Label, 360, 3840, 1815, 255, "50 km/h", C, -1, nullptr},
+    {"Text11", Kind::LockedBox, 2280, 3840, 735, 285, "Text11", L, 10, "50 km/h, Tarkon, km/h"},
+    {"Label16", Kind::Label, 3120, 3840, 495, 255, "km/h", L, -1, nullptr},
+    {"Label14", Kind::Label, 360, 4200, 1815, 255, "100km/h", C, -1, nullptr},
+    {"Text12", Kind::LockedBox, 2280, 4200, 735, 285, "Text12", L, 11, "100 km/h, Tarkon, km/h"},
+    {"Label17", Kind::Label, 3120, 4200, 495, 255, "km/h", L, -1, nullptr},
+    {"Label15", Kind::Label, 360, 4560, 1815, 255, "150km/h", C, -1, nullptr},
+    {"Text13", Kind::LockedBox, 2280, 4560, 735, 285, "Text13", L, 12, "150 km/h, Tarkon, km/h"},
+    {"Label18", Kind::Label, 3120, 4560, 495, 255, "km/h", L, -1, nullptr},
+    {"Shape4", Kind::Shape, 5160, 120, 2580, 3885, "", L, -1, nullptr},
+    {"Picture1", Kind::Picture, 5175, 135, 2535, 3855, "", L, -1, nullptr},
+    {"Command1", Kind::Button, 5775, 4395, 1335, 375, "Zamknij", L, 31, nullptr},
 };
 
 constexpr int kInputMaxLength = 100;
@@ -153,6 +157,7 @@ Form1::Form1(QWidget* parent)
         case Kind::LockedBox: {
             auto* box = new QLineEdit(QString::fromUtf8(c.text), this);
             box->setReadOnly(c.kind == Kind::LockedBox);
+            box->setAccessibleName(QString::fromUtf8(c.spokenName));
             // Far longer than any figure, yet short enough that pasted text
             // cannot pile up in the box's undo history without bound.
             if (c.kind == Kind::Box)
@@ -228,11 +233,19 @@ Form1::Form1(QWidget* parent)
                                     screen()->availableGeometry()));
 }
 
-void InstallQtPolishTexts(QCoreApplication& app)
+void PrepareApplication(QApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral(":/i18n/qtbase_pl.qm")))
         QCoreApplication::installTranslator(translator);
+
+    // Ties the window to its desktop entry and gives it the menu's icon, at
+    // every size shipped so that dense screens get a sharp one.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/rolvant-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 void Form1::paintEvent(QPaintEvent*)

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-class QCoreApplication;
+class QApplication;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,5 +70,6 @@ private:
     QPushButton* Command1 = nullptr;
 };
 
-// Makes Qt's own texts (a box's context menu and the like) Polish, like the rest of the window.
-void InstallQtPolishTexts(QCoreApplication& app);
+// Sets up the application around the window: Qt's own texts (a box's context
+// menu and the like) in Polish like the rest, the desktop entry and the icon.
+void PrepareApplication(QApplication& app);

@@ -5,7 +5,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    InstallQtPolishTexts(app);
+    PrepareApplication(app);
     Form1 form;
     form.show();
     return app.exec();

@@ -44,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(SignificantDigits(written) <= 15);
             const auto back = TextToNumber(written, sep);
             FUZZ_CHECK(back);
-            // Fifteen digits are within half a unit of the fifteenth digit.
-            FUZZ_CHECK(std::abs(*back - x) <= 5.1e-15 * std::abs(x) + 1e-300);
+            // Fifteen digits are within half a unit of the fifteenth digit
+            // (5e-15 of the value at most), and reading them back adds at
+            // most half a unit in the last place of a double.
+            FUZZ_CHECK(std::abs(*back - x) <= 5.2e-15 * std::abs(x) + 1e-300);
             FUZZ_CHECK(NumberToText(*back, sep) == written);
 
             const std::string hundredths = ShowHundredths(x, sep);

@@ -11,6 +11,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$seeds"/* "$work"/
 mkdir -p "$artifacts"
+set +e
 "$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$artifacts/" "$work" 2>&1 | grep -E '^(stat::|#[0-9]+ +DONE)|ERROR|check failed|SUMMARY|Test unit written' || true
-test "${PIPESTATUS[0]}" -eq 0
+    -artifact_prefix="$artifacts/" "$work" >"$work/log" 2>&1
+status=$?
+set -e
+grep -E '^(stat::|#[0-9]+ +DONE)|ERROR|check failed|SUMMARY|Test unit written|runtime error' "$work/log" || true
+exit "$status"
