@@ -35,22 +35,37 @@ std::optional<double> TextToNumber(std::string_view text, std::string_view sep)
 
     // Rewrite the figure as "digits.digits" for the locale-free parser, with
     // a zero before a leading point so that ",5" reads as 0.5.
-    std::string ascii;
-    ascii.reserve(text.size() + 1);
-    ascii.push_back('0');
+    char shortBuf[64];
+    std::string longBuf;
+    char* ascii = shortBuf;
+    if (text.size() + 2 > sizeof shortBuf) {
+        longBuf.resize(text.size() + 2);
+        ascii = longBuf.data();
+    }
+    std::size_t length = 0;
+    ascii[length++] = '0';
     std::size_t intDigits = 0; // significant digits before the separator
     std::size_t digits = 0;
+    std::size_t significant = 0;    // digits from the first non-zero one on
+    std::size_t fractionDigits = 0; // digits after the separator
+    std::uint64_t mantissa = 0;     // the digits as one integer, while it stays exact
     bool seenSep = false;
     while (!text.empty()) {
         if (IsDigit(text.front())) {
             if (!seenSep && (intDigits > 0 || text.front() != '0'))
                 ++intDigits;
             ++digits;
-            ascii.push_back(text.front());
+            if (significant > 0 || text.front() != '0')
+                ++significant;
+            if (significant <= 15)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(text.front() - '0');
+            if (seenSep)
+                ++fractionDigits;
+            ascii[length++] = text.front();
             text.remove_prefix(1);
         } else if (!seenSep && !sep.empty() && text.substr(0, sep.size()) == sep) {
             seenSep = true;
-            ascii.push_back('.');
+            ascii[length++] = '.';
             text.remove_prefix(sep.size());
         } else {
             return std::nullopt;
@@ -58,12 +73,24 @@ std::optional<double> TextToNumber(std::string_view text, std::string_view sep)
     }
     if (digits == 0)
         return std::nullopt;
-    if (ascii.back() == '.')
-        ascii.pop_back();
+
+    // Quick exact reading: at most fifteen significant digits make an exact
+    // double, and so does a power of ten up to 10^22, so one correctly
+    // rounded division gives the correctly rounded value.
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && fractionDigits < std::size(kPowersOfTen)) {
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        return negative ? -value : value;
+    }
+
+    if (ascii[length - 1] == '.')
+        --length;
 
     double value = 0.0;
-    const char* end = ascii.data() + ascii.size();
-    auto [ptr, ec] = std::from_chars(ascii.data(), end, value, std::chars_format::fixed);
+    const char* end = ascii + length;
+    auto [ptr, ec] = std::from_chars(ascii, end, value, std::chars_format::fixed);
     if (ptr != end)
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
@@ -85,8 +112,44 @@ std::string NumberToText(double x, std::string_view sep)
     if (std::isinf(x))
         return x < 0 ? "-inf" : "inf";
 
-    // d.dddddddddddddde±XX: fifteen significant digits, correctly rounded.
-    char buf[32];
+    // Everyday magnitudes: the shortest plain form that reads back as x. With
+    // at most fifteen significant digits it is also x rounded to fifteen
+    // digits, since every such decimal survives the trip through a double.
+    const double magnitude = std::abs(x);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        char plain[48];
+        const auto res = std::to_chars(plain, plain + sizeof plain, x, std::chars_format::fixed);
+        std::size_t digits = 0, firstSignificant = 0, lastSignificant = 0;
+        bool seenSignificant = false;
+        std::size_t point = static_cast<std::size_t>(res.ptr - plain);
+        for (const char* p = plain; p < res.ptr; ++p) {
+            if (*p == '.') {
+                point = static_cast<std::size_t>(p - plain);
+            } else if (IsDigit(*p)) {
+                if (*p != '0') {
+                    if (!seenSignificant)
+                        firstSignificant = digits;
+                    seenSignificant = true;
+                    lastSignificant = digits;
+                }
+                ++digits;
+            }
+        }
+        if (lastSignificant - firstSignificant < 15) {
+            const std::string_view text(plain, static_cast<std::size_t>(res.ptr - plain));
+            std::string out;
+            out.reserve(text.size() + sep.size());
+            out.append(text.substr(0, point));
+            if (point < text.size()) {
+                out.append(sep);
+                out.append(text.substr(point + 1));
+            }
+            return out;
+        }
+    }
+
+    // Otherwise d.dddddddddddddde±XX: x rounded to fifteen significant digits.
+    char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
 
@@ -170,7 +233,30 @@ std::optional<std::int16_t> TextToInteger16(std::string_view text, std::string_v
 
 std::string ShowHundredths(double s, std::string_view sep)
 {
-    return NumberToText(RoundHalfEven(s) / 100.0, sep);
+    const double n = RoundHalfEven(s);
+    if (!(std::abs(n) < 1e15))
+        return NumberToText(n / 100.0, sep);
+
+    // Below 10^15, n/100 has at most fifteen significant digits, so the text
+    // of the double n/100 is that decimal exactly: write it from the integer.
+    const auto whole = static_cast<std::int64_t>(n);
+    const std::uint64_t magnitude =
+        whole < 0 ? static_cast<std::uint64_t>(-whole) : static_cast<std::uint64_t>(whole);
+    const std::uint64_t hundredths = magnitude % 100;
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude / 100);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(res.ptr - buf) + sep.size() + 3);
+    if (whole < 0)
+        out.push_back('-');
+    out.append(buf, res.ptr);
+    if (hundredths != 0) {
+        out.append(sep);
+        out.push_back(static_cast<char>('0' + hundredths / 10));
+        if (hundredths % 10 != 0)
+            out.push_back(static_cast<char>('0' + hundredths % 10));
+    }
+    return out;
 }
 
 std::optional<double> InputValue::Number(std::string_view sep) const

@@ -198,6 +198,9 @@ void TestNumber::showHundredths_data()
     AddRows("rounds to zero", -0.4, std::string("0"));
     AddRows("beyond 16 bits", 48691.2, std::string("486,91"));
     AddRows("far beyond 16 bits", -1e7, std::string("-100000"));
+    AddRows("fifteen digits of hundredths", 999999999999999.0, std::string("9999999999999,99"));
+    AddRows("sixteen digits of hundredths", -1234567890123456.0, std::string("-12345678901234,6"));
+    AddRows("hundredths below a tenth", -5.0, std::string("-0,05"));
 }
 
 void TestNumber::showHundredths()

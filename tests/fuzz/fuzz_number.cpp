@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(NumberToText(*back, sep) == written);
 
             const std::string hundredths = ShowHundredths(x, sep);
+            // It is the text of the rounded hundredfold divided by a hundred.
+            FUZZ_CHECK(hundredths == NumberToText(RoundHalfEven(x) / 100, sep));
             FUZZ_CHECK(MatchesWrittenForm(hundredths, sep));
             const std::size_t at = hundredths.find(sep);
             FUZZ_CHECK(at == std::string::npos || hundredths.size() - at - sep.size() <= 2
