@@ -205,9 +205,9 @@ void TestLayout::shapesAndPicture()
     }
 
     // The picture is drawn 1:1 from the box's corner and cut at its edges.
-    const QImage tyre(QStringLiteral(":/tyre.png"));
+    const QImage tyre(QStringLiteral(":/tyre.bmp"));
     QCOMPARE(tyre.size(), QSize(180, 279));
-    QCOMPARE(tyre.depth(), 32); // loaded from a 24-bit PNG
+    QCOMPARE(tyre.depth(), 32); // a 24-bit bitmap, held as 32-bit RGB
     for (const QPoint p : {QPoint(0, 0), QPoint(84, 128), QPoint(168, 256), QPoint(20, 240)})
         QCOMPARE(shot.pixel(QPoint(345, 9) + p), tyre.pixel(p));
     QCOMPARE(shot.pixel(514, 100), ground); // right of the clipped picture
@@ -216,7 +216,11 @@ void TestLayout::shapesAndPicture()
 
 void TestLayout::qtTextsArePolish()
 {
+    // Installed by the program once its first frame is painted.
     PrepareApplication(*qApp);
+    form_->update();
+    QTRY_COMPARE(QApplication::translate("QLineEdit", "Select All"),
+                 QStringLiteral("Zaznacz wszystko"));
     auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
     std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     QStringList texts;
@@ -244,7 +248,7 @@ void TestLayout::iconIsSharpAtEveryDensity()
     // from a smaller one enlarged.
     QFETCH(int, logical);
     QFETCH(qreal, ratio);
-    PrepareApplication(*qApp);
+    InstallPolishTextsAndIcon(*qApp);
     const int device = int(logical * ratio);
     const QImage shown = QApplication::windowIcon()
                              .pixmap(QSize(logical, logical), ratio)

@@ -1,18 +1,24 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QTranslator>
+
+#include <cmath>
 
 namespace {
 
@@ -111,23 +117,64 @@ QString ToQString(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// Reads one of our own uncompressed 24-bit bitmaps straight from the compiled-in
+// resource. Going through QImageReader would load and probe every image plugin
+// on the machine first, which costs more than the picture itself; anything but
+// the plain layout we ship still goes that way.
+QPixmap PictureFromBitmap(const QString& path)
+{
+    const QResource resource(path);
+    const auto* bytes = resource.data();
+    const auto le32 = [bytes](int at) {
+        return qint32(quint32(bytes[at]) | quint32(bytes[at + 1]) << 8
+                      | quint32(bytes[at + 2]) << 16 | quint32(bytes[at + 3]) << 24);
+    };
+    constexpr int kHeaderSize = 54;
+    if (bytes && resource.compressionAlgorithm() == QResource::NoCompression
+        && resource.size() >= kHeaderSize && bytes[0] == 'B' && bytes[1] == 'M' && le32(14) == 40
+        && bytes[28] == 24 && le32(30) == 0) {
+        const int offset = le32(10), width = le32(18), height = le32(22);
+        const int stride = (width * 3 + 3) / 4 * 4;
+        if (width > 0 && height > 0 && offset >= kHeaderSize
+            && resource.size() >= qint64(offset) + qint64(stride) * height) {
+            // Rows are stored bottom up, each pixel as blue, green, red.
+            const QImage upsideDown(bytes + offset, width, height, stride, QImage::Format_BGR888);
+            return QPixmap::fromImage(upsideDown.mirrored(false, true));
+        }
+    }
+    return QPixmap(path);
+}
+
 // The design's captions were sized for a compact 8-point interface font. Many
 // desktops default to a wider one, which would cut captions off, so the
 // window takes the default font and shrinks it, only as far as needed, until
 // every caption fits its label.
 QFont FontThatFitsCaptions(QFont font)
 {
-    constexpr qreal kSmallestPointSize = 6.0;
-    for (; font.pointSizeF() > kSmallestPointSize; font.setPointSizeF(font.pointSizeF() - 0.25)) {
-        const QFontMetrics metrics(font);
-        bool fits = true;
+    // How far the widest caption overflows its label at this size (1: just fits).
+    const auto overflow = [](const QFont& f) {
+        const QFontMetrics metrics(f);
+        qreal worst = 0;
         for (const Control& c : kControls)
-            if (c.kind == Kind::Label
-                && metrics.horizontalAdvance(QString::fromUtf8(c.text)) > PixelRect(c).width())
-                fits = false;
-        if (fits)
-            break;
+            if (c.kind == Kind::Label)
+                worst = qMax(worst, qreal(metrics.horizontalAdvance(QString::fromUtf8(c.text)))
+                                        / PixelRect(c).width());
+        return worst;
+    };
+    constexpr qreal kSmallestPointSize = 6.0;
+    constexpr qreal kStep = 0.25;
+    qreal worst = overflow(font);
+    if (worst <= 1)
+        return font;
+    // Text widths follow the size closely, so one guess nearly always fits;
+    // step down from it in case hinting made a caption a pixel wider.
+    qreal size = std::floor(font.pointSizeF() / worst / kStep) * kStep;
+    for (; size > kSmallestPointSize; size -= kStep) {
+        font.setPointSizeF(size);
+        if (overflow(font) <= 1)
+            return font;
     }
+    font.setPointSizeF(kSmallestPointSize);
     return font;
 }
 
@@ -214,7 +261,8 @@ Form1::Form1(QWidget* parent)
 
     // The drawing is shipped at 1x and 2x; take the one that matches the screen.
     const bool dense = devicePixelRatioF() > 1.0;
-    QPixmap tyre(dense ? QStringLiteral(":/tyre@2x.png") : QStringLiteral(":/tyre.png"));
+    QPixmap tyre =
+        PictureFromBitmap(dense ? QStringLiteral(":/tyre@2x.bmp") : QStringLiteral(":/tyre.bmp"));
     tyre.setDevicePixelRatio(dense ? 2.0 : 1.0);
     Picture1->setPixmap(tyre);
 
@@ -233,19 +281,53 @@ Form1::Form1(QWidget* parent)
                                     screen()->availableGeometry()));
 }
 
-void PrepareApplication(QApplication& app)
+void InstallPolishTextsAndIcon(QApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral(":/i18n/qtbase_pl.qm")))
         QCoreApplication::installTranslator(translator);
 
-    // Ties the window to its desktop entry and gives it the menu's icon, at
-    // every size shipped so that dense screens get a sharp one.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));
+    // Every size shipped, so that dense screens get a sharp one.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/rolvant-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+}
+
+namespace {
+
+// Waits for the first frame to be painted, then installs Qt's Polish texts and
+// the icon. Neither is needed to show the window (the texts appear only in
+// menus the user opens later, the icon only in a task bar), so the window
+// does not wait for them.
+class AfterFirstFrame : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, [] { InstallPolishTextsAndIcon(*qApp); });
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+} // namespace
+
+void PrepareApplication(QApplication& app)
+{
+    // Ties the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));
+    app.installEventFilter(new AfterFirstFrame(&app));
 }
 
 void Form1::paintEvent(QPaintEvent*)

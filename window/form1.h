@@ -70,6 +70,10 @@ private:
     QPushButton* Command1 = nullptr;
 };
 
-// Sets up the application around the window: Qt's own texts (a box's context
-// menu and the like) in Polish like the rest, the desktop entry and the icon.
+// Sets up the application around the window: ties it to its desktop entry
+// now, and installs Qt's own texts in Polish (a box's context menu and the
+// like) and the icon once the window has painted its first frame.
 void PrepareApplication(QApplication& app);
+
+// What PrepareApplication leaves until after the first frame.
+void InstallPolishTextsAndIcon(QApplication& app);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a real display under metacity, uses it as a
 # person would, and checks what the screen shows.
-#   desktop_test.sh ROLVANT TYRE_PNG [SCREENSHOT_OUT]
+#   desktop_test.sh ROLVANT TYRE_BITMAP [SCREENSHOT_OUT]
 set -uo pipefail
 rolvant=$1
 tyre=$2

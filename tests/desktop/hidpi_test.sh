@@ -2,7 +2,7 @@
 # The window on a screen at twice the density (QT_SCALE_FACTOR=2): twice as
 # large in device pixels, the same proportions, and the picture drawn from
 # its 2x raster, so it stays sharp.
-#   hidpi_test.sh ROLVANT TYRE_2X_PNG [SCREENSHOT_OUT]
+#   hidpi_test.sh ROLVANT TYRE_2X_BITMAP [SCREENSHOT_OUT]
 set -uo pipefail
 rolvant=$1
 tyre2x=$2
