@@ -78,12 +78,23 @@ xs_client_geometry() {
 # Clicks at a point of the window's client area (in its own pixels).
 xs_click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1; }
 
-# Copies a box's whole text through the clipboard and prints it.
+# Copies a box's whole text through the clipboard and prints it. The clipboard
+# first holds a marker, so a copy the program has not made yet is never taken
+# for the box's text, however slow the machine.
 xs_read_box() { # X Y
+    local marker="(nothing copied yet)" text i
+    printf '%s' "$marker" | xclip -i -selection clipboard
     xs_click "$1" "$2"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.1
-    timeout 5 xclip -o -selection clipboard
+    for i in $(seq 100); do
+        text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+        if [ "$text" != "$marker" ]; then
+            printf '%s\n' "$text"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "$marker"
 }
 
 # Screenshot of the whole screen.
