@@ -26,6 +26,8 @@ private slots:
     void frame();
     void enterAndEscapeDoNotClose();
     void shapesAndPicture();
+    void captionsFitWhateverTheDesktopFont_data();
+    void captionsFitWhateverTheDesktopFont();
     void qtTextsArePolish();
     void iconIsSharpAtEveryDensity_data();
     void iconIsSharpAtEveryDensity();
@@ -212,6 +214,44 @@ void TestLayout::shapesAndPicture()
         QCOMPARE(shot.pixel(QPoint(345, 9) + p), tyre.pixel(p));
     QCOMPARE(shot.pixel(514, 100), ground); // right of the clipped picture
     QCOMPARE(shot.pixel(400, 266), ink);    // the outline below it, not the picture
+}
+
+void TestLayout::captionsFitWhateverTheDesktopFont_data()
+{
+    QTest::addColumn<int>("pointSize"); // -1: given in pixels instead
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("large, in points") << 14 << -1;
+    QTest::newRow("large, in pixels") << -1 << 22;
+    QTest::newRow("small enough already") << 7 << -1;
+}
+
+void TestLayout::captionsFitWhateverTheDesktopFont()
+{
+    QFETCH(int, pointSize);
+    QFETCH(int, pixelSize);
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    else
+        font.setPixelSize(pixelSize);
+    QApplication::setFont(font);
+    Form1 form;
+    QApplication::setFont(desktopFont);
+
+    for (QLabel* label : form.findChildren<QLabel*>())
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+    // Shrunk only as far as needed, in the unit the desktop used.
+    if (pointSize > 0) {
+        QVERIFY(form.font().pointSizeF() <= pointSize);
+        QVERIFY(form.font().pointSizeF() > qMin(qreal(pointSize), 6.0) - 0.01);
+    } else {
+        QVERIFY(form.font().pixelSize() > 8);
+        QVERIFY(form.font().pixelSize() < pixelSize);
+    }
+    if (pointSize == 7)
+        QCOMPARE(form.font().pointSizeF(), 7.0);
 }
 
 void TestLayout::qtTextsArePolish()

@@ -161,20 +161,28 @@ QFont FontThatFitsCaptions(QFont font)
                                         / PixelRect(c).width());
         return worst;
     };
-    constexpr qreal kSmallestPointSize = 6.0;
-    constexpr qreal kStep = 0.25;
-    qreal worst = overflow(font);
+    const qreal worst = overflow(font);
     if (worst <= 1)
         return font;
+    // A desktop may give its font in points or in pixels; shrink whichever it uses.
+    const bool inPixels = font.pointSizeF() <= 0;
+    const qreal step = inPixels ? 1.0 : 0.25;
+    const qreal smallest = inPixels ? 8.0 : 6.0;
+    const auto setSize = [&font, inPixels](qreal size) {
+        if (inPixels)
+            font.setPixelSize(int(size));
+        else
+            font.setPointSizeF(size);
+    };
     // Text widths follow the size closely, so one guess nearly always fits;
     // step down from it in case hinting made a caption a pixel wider.
-    qreal size = std::floor(font.pointSizeF() / worst / kStep) * kStep;
-    for (; size > kSmallestPointSize; size -= kStep) {
-        font.setPointSizeF(size);
+    const qreal current = inPixels ? qreal(font.pixelSize()) : font.pointSizeF();
+    for (qreal size = std::floor(current / worst / step) * step; size > smallest; size -= step) {
+        setSize(size);
         if (overflow(font) <= 1)
             return font;
     }
-    font.setPointSizeF(kSmallestPointSize);
+    setSize(smallest);
     return font;
 }
 
