@@ -42,7 +42,8 @@ xs_start_display() { # [WIDTHxHEIGHT]
         [ -s "$XS_DIR/display" ] && break
         sleep 0.1
     done
-    export DISPLAY=":$(head -n1 "$XS_DIR/display")"
+    export DISPLAY=":$(head -n1 "$XS_DIR/display")" QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
     metacity --replace >"$XS_DIR/metacity.log" 2>&1 &
     XS_PIDS+=($!)
     # metacity is ready once it owns the window manager selection.
