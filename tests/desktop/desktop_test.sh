@@ -68,6 +68,7 @@ fi
 
 # "Zamknij" ends the program at once, with status 0.
 xs_click 429 305
-check "Zamknij ends the program with status 0" test "$(xs_wait_exit 10)" = 0
+xs_wait_exit 10
+check "Zamknij ends the program with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0
 
 finish

@@ -84,5 +84,6 @@ for i in 0 1 2 3 4 5 6; do
 done
 
 xs_click 429 305
-check "Zamknij still ends the program with status 0" test "$(xs_wait_exit 10)" = 0
+xs_wait_exit 10
+check "Zamknij still ends the program with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0
 finish

@@ -106,16 +106,18 @@ xs_pixel() { # IMAGE X Y
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
-# Waits for the program to end and prints its exit status ("running" if it did not).
+# Waits for the program to end and sets APP_STATUS to its exit status, or to
+# "running" if it did not end in time. It must run in the shell that started
+# the program (not inside $(...)), since only that shell can collect the status.
 xs_wait_exit() { # SECONDS
     local i
+    APP_STATUS=running
     for i in $(seq $(($1 * 10))); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
             wait "$APP_PID"
-            echo $?
+            APP_STATUS=$?
             return
         fi
         sleep 0.1
     done
-    echo running
 }

@@ -63,6 +63,7 @@ if [ -n "${WIN:-}" ]; then
         test "$wm_class" = "$startup_class"
     check "the installed program computes the start-up figures" test "$(xs_read_box 216 185)" = "-9"
     xs_click 429 305
-    check "the installed program ends on Zamknij with status 0" test "$(xs_wait_exit 10)" = 0
+    xs_wait_exit 10
+    check "the installed program ends on Zamknij with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0
 fi
 finish
