@@ -10,12 +10,12 @@ def medians(path):
     with open(path) as f:
         data = json.load(f)
     return {b["run_name"]: b["real_time"] for b in data["benchmarks"]
-            if b.get("aggregate_name") == "median"}, data["context"]
+            if b.get("aggregate_name") == "median"}
 
 
 def main():
-    core, context = medians(sys.argv[1])
-    keystroke, _ = medians(sys.argv[2])
+    core = medians(sys.argv[1])
+    keystroke = medians(sys.argv[2])
     runs = {"rolvant": [], "baseline": []}
     with open(sys.argv[3]) as f:
         for line in f:
@@ -51,7 +51,6 @@ def main():
     print(f"{'peak memory (VmHWM): rolvant':44} {m_app:9.1f} MiB {m_app / m_base:6.2f}x  "
           f"<= 1.10x the baseline")
     print(f"{'peak memory (VmHWM): bare window':44} {m_base:9.1f} MiB")
-    _ = context
 
 
 if __name__ == "__main__":
