@@ -54,8 +54,8 @@ while [ "$typed" -lt "$keystrokes" ] && [ $((SECONDS - start)) -lt "$seconds" ];
     6) xdotool key Home Delete End BackSpace; typed=$((typed + 4)) ;;
     7) xdotool key ctrl+z ctrl+z; typed=$((typed + 2)) ;;
     8) xdotool key ctrl+z ctrl+shift+z; typed=$((typed + 2)) ;;
-    9) [ -n "${NO_PASTE:-}" ] && continue; xdotool key ctrl+v; typed=$((typed + 1)); pastes=$((pastes + 1)) ;;
-    10) [ -n "${NO_PASTE:-}" ] && continue; xdotool key ctrl+a ctrl+v; typed=$((typed + 2)); pastes=$((pastes + 1)) ;;
+    9) xdotool key ctrl+v; typed=$((typed + 1)); pastes=$((pastes + 1)) ;;
+    10) xdotool key ctrl+a ctrl+v; typed=$((typed + 2)); pastes=$((pastes + 1)) ;;
     11) xdotool key ctrl+a && xdotool type --delay 1 -- "$((RANDOM % 300))"; typed=$((typed + 4)) ;;
     esac
     kill -0 "$APP_PID" 2>/dev/null || break
