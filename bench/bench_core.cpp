@@ -1,12 +1,8 @@
-// The core's number rules and one whole recalculation pass, beside the floor
-// they stand on: seven std::to_chars of typical figures, the least any pass
-// that writes seven figures must do.
+// The core's number rules and one whole recalculation pass.
 #include "number.h"
 #include "recalculation.h"
 
 #include <benchmark/benchmark.h>
-
-#include <charconv>
 
 using namespace rolvant;
 
@@ -48,24 +44,10 @@ void BM_Pass(benchmark::State& state)
     const StoredInputs inputs{InputValue(std::string("14")),  InputValue(std::string("15")),
                               InputValue(std::string("185")), InputValue(std::string("195")),
                               InputValue(std::string("70")),  std::int16_t(65)};
-    const OutputTexts shown = {"614,6", "634,5", "19,9", "3,14", "51,57", "103,14", "154,7"};
     for (auto _ : state)
-        benchmark::DoNotOptimize(RecalculationPass(inputs, shown, kSep));
+        benchmark::DoNotOptimize(RecalculationPass(inputs, kSep));
 }
 BENCHMARK(BM_Pass);
-
-void BM_FloorSevenToChars(benchmark::State& state)
-{
-    double figures[7] = {614.6, 634.5, 19.9, 3.14, 51.57, 103.14, 154.7};
-    char buf[7][32];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(figures);
-        for (int i = 0; i < 7; ++i)
-            benchmark::DoNotOptimize(std::to_chars(buf[i], buf[i] + 32, figures[i]));
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FloorSevenToChars);
 
 } // namespace
 

@@ -29,27 +29,23 @@ def main():
     except (OSError, StopIteration):
         pass
     print(f"machine: {cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}")
-    print(f"{'measure':44} {'median':>12} {'ratio':>8}  target")
-    floor = core["BM_FloorSevenToChars"]
+    print(f"{'measure':44} {'median':>12}  against the bare window")
     for name, label in (("BM_TextToNumber", "TextToNumber(\"561,2\")"),
                         ("BM_NumberToText", "NumberToText(561.2)"),
                         ("BM_ShowHundredths", "ShowHundredths(4918.507)"),
-                        ("BM_FloorSevenToChars", "floor: seven std::to_chars")):
+                        ("BM_Pass", "one recalculation pass, both tyres in range")):
         print(f"{label:44} {core[name]:9.1f} ns")
-    print(f"{'one recalculation pass, both tyres in range':44} {core['BM_Pass']:9.1f} ns "
-          f"{core['BM_Pass'] / floor:7.2f}x  <= 2x the floor")
     print(f"{'one keystroke, setText to seven box writes':44} "
-          f"{keystroke['BM_Keystroke'] / 1000:9.2f} us {'':8}  < 30 us")
+          f"{keystroke['BM_Keystroke'] / 1000:9.2f} us")
     t_app = statistics.median(r[0] for r in runs["rolvant"]) / 1000
     t_base = statistics.median(r[0] for r in runs["baseline"]) / 1000
     m_app = statistics.median(r[1] for r in runs["rolvant"]) / 1024
     m_base = statistics.median(r[1] for r in runs["baseline"]) / 1024
     n = len(runs["rolvant"])
-    print(f"{'start-up to window mapped: rolvant':44} {t_app:9.1f} ms {t_app / t_base:7.2f}x  "
-          f"<= 1.10x the baseline ({n} runs each)")
+    print(f"{'start-up to window mapped: rolvant':44} {t_app:9.1f} ms  {t_app / t_base:.2f}x "
+          f"({n} runs each)")
     print(f"{'start-up to window mapped: bare window':44} {t_base:9.1f} ms")
-    print(f"{'peak memory (VmHWM): rolvant':44} {m_app:9.1f} MiB {m_app / m_base:6.2f}x  "
-          f"<= 1.10x the baseline")
+    print(f"{'peak memory (VmHWM): rolvant':44} {m_app:9.1f} MiB {m_app / m_base:.2f}x")
     print(f"{'peak memory (VmHWM): bare window':44} {m_base:9.1f} MiB")
 
 

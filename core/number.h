@@ -12,7 +12,7 @@
 
 namespace rolvant {
 
-// Reads an optional sign, digits and at most one `sep`, with optional spaces around; nullopt for
+// Reads an optional sign, digits and at most one `sep`, with any white space around; nullopt for
 // anything else.
 std::optional<double> TextToNumber(std::string_view text, std::string_view sep);
 

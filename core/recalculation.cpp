@@ -8,44 +8,67 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kSidewalls = 2;
 constexpr double kPercent = 100;
 
+// The accepted ranges, each written once; a figure that does not read is out of range.
+bool RimInRange(std::optional<double> rim)
+{
+    return rim && *rim >= 12 && *rim <= 17;
+}
+bool WidthInRange(std::optional<double> width)
+{
+    return width && *width > 0 && *width <= 225;
+}
+bool ReferenceProfileInRange(std::optional<double> profile)
+{
+    return profile && *profile >= 45 && *profile <= 80;
+}
+bool CandidateProfileInRange(std::optional<std::int16_t> profile)
+{
+    return profile && *profile > 44 && *profile < 81;
+}
+
 // Overall diameter in mm, evaluated in the order written: rim, then the two sidewalls.
 double Diameter(double rim, double width, double profile)
 {
     return rim * kMmPerInch + ((profile * width) * kSidewalls) / kPercent;
 }
 
-bool RimInRange(double rim)
-{
-    return rim >= 12 && rim <= 17;
-}
-bool WidthInRange(double width)
-{
-    return width > 0 && width <= 225;
-}
-
 } // namespace
 
-OutputWrites RecalculationPass(const StoredInputs& in, const OutputTexts& shown,
-                               std::string_view sep)
+bool InputUsable(InputBox box, std::string_view text, std::string_view sep)
 {
+    switch (box) {
+    case InputBox::Text1:
+    case InputBox::Text2:
+        return RimInRange(TextToNumber(text, sep));
+    case InputBox::Text3:
+    case InputBox::Text4:
+        return WidthInRange(TextToNumber(text, sep));
+    case InputBox::Text5:
+        return ReferenceProfileInRange(TextToNumber(text, sep));
+    case InputBox::Text6:
+        return CandidateProfileInRange(TextToInteger16(text, sep));
+    }
+    return false;
+}
+
+OutputWrites RecalculationPass(const StoredInputs& in, std::string_view sep)
+{
+    using enum OutputBox;
     OutputWrites out;
     bool referenceValid = false;
     bool candidateValid = false;
 
-    // A figure that does not read as a number leaves its tyre out of range.
     const auto rim1 = in.Felga1.Number(sep);
     const auto width1 = in.Szerokosc1.Number(sep);
     const auto profile1 = in.Profil1.Number(sep);
-    if (rim1 && width1 && profile1 && RimInRange(*rim1) && WidthInRange(*width1) && *profile1 >= 45
-        && *profile1 <= 80) {
+    if (RimInRange(rim1) && WidthInRange(width1) && ReferenceProfileInRange(profile1)) {
         out[Text7] = NumberToText(Diameter(*rim1, *width1, *profile1), sep);
         referenceValid = true;
     }
 
     const auto rim2 = in.Felga2.Number(sep);
     const auto width2 = in.Szerokosc2.Number(sep);
-    if (in.Profil2 && *in.Profil2 > 44 && *in.Profil2 < 81 && rim2 && width2 && RimInRange(*rim2)
-        && WidthInRange(*width2)) {
+    if (CandidateProfileInRange(in.Profil2) && RimInRange(rim2) && WidthInRange(width2)) {
         out[Text8] = NumberToText(Diameter(*rim2, *width2, *in.Profil2), sep);
         candidateValid = true;
     }
@@ -53,14 +76,12 @@ OutputWrites RecalculationPass(const StoredInputs& in, const OutputTexts& shown,
     if (!referenceValid || !candidateValid)
         return out;
 
-    // The comparison works on the diameters as the boxes now show them.
-    const auto d1 = TextToNumber(out[Text7] ? *out[Text7] : shown[Text7], sep);
-    const auto d2 = TextToNumber(out[Text8] ? *out[Text8] : shown[Text8], sep);
-    if (!d1 || !d2 || *d2 == 0)
-        return out;
-
-    const double r = (*d2 - *d1) / *d2;
-    out[Text9] = ShowHundredths((*d2 - *d1) * 100, sep);
+    // The comparison works on the diameters as this pass has just shown them.
+    // Both are finite figures written by NumberToText, so they always read.
+    const double d1 = *TextToNumber(*out[Text7], sep);
+    const double d2 = *TextToNumber(*out[Text8], sep);
+    const double r = (d2 - d1) / d2;
+    out[Text9] = ShowHundredths((d2 - d1) * 100, sep);
     out[Text10] = ShowHundredths(r * 100 * 100, sep);
     out[Text11] = ShowHundredths((r + 1) * 50 * 100, sep);
     out[Text12] = ShowHundredths((r + 1) * 100 * 100, sep);

@@ -5,6 +5,7 @@
 #include "number.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,28 +21,34 @@ struct StoredInputs
     std::optional<std::int16_t> Profil2;
 };
 
-// Positions of the output boxes in the arrays below.
-enum OutputBox : std::size_t {
-    Text7,
-    Text8,
-    Text9,
-    Text10,
-    Text11,
-    Text12,
-    Text13,
-    OutputBoxCount
+// The input boxes: rim, width and profile, each first for the reference tyre, then the candidate.
+enum class InputBox { Text1, Text2, Text3, Text4, Text5, Text6 };
+
+// Whether a box's text is used as typed: it reads, and lies in its own range (Text6 after
+// rounding).
+bool InputUsable(InputBox box, std::string_view text, std::string_view sep);
+
+// The output boxes, in the order a pass writes them.
+enum class OutputBox : std::size_t { Text7, Text8, Text9, Text10, Text11, Text12, Text13 };
+inline constexpr std::size_t kOutputBoxCount = 7;
+
+// What a pass writes: a new text per output box, or empty where the box keeps its text.
+struct OutputWrites
+{
+    std::array<std::optional<std::string>, kOutputBoxCount> texts;
+
+    std::optional<std::string>& operator[](OutputBox box)
+    {
+        return texts[static_cast<std::size_t>(box)];
+    }
+    const std::optional<std::string>& operator[](OutputBox box) const
+    {
+        return texts[static_cast<std::size_t>(box)];
+    }
 };
-
-// The texts the output boxes show, Text7 to Text13.
-using OutputTexts = std::array<std::string, OutputBoxCount>;
-
-// What a pass writes, Text7 to Text13 in writing order: a new text, or empty where the box keeps
-// its text.
-using OutputWrites = std::array<std::optional<std::string>, OutputBoxCount>;
 
 // Runs one pass: writes each in-range tyre's diameter, and the comparison figures only when both
 // are in range.
-OutputWrites RecalculationPass(const StoredInputs& inputs, const OutputTexts& shown,
-                               std::string_view sep);
+OutputWrites RecalculationPass(const StoredInputs& inputs, std::string_view sep);
 
 } // namespace rolvant

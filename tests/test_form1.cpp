@@ -31,6 +31,7 @@ private slots:
     void staleOutputsWhileReferenceIsOut();
     void lockedBoxes();
     void longPasteIsCut();
+    void pastedWhiteSpaceIsIgnored();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram(); // runs the event loop; keep it last
 
@@ -115,6 +116,12 @@ void TestForm1::typing_data()
     QTest::newRow("one-digit rim is out of range")
         << 1 << "15" << 7 << QStringList{"561,2", "612"}
         << QStringList{"612", "552,2", "-59,8", "-10,83", "44,59", "89,17", "133,76"};
+    QTest::newRow("candidate rim moves only the candidate")
+        << 2 << "15" << 8 << QStringList{"552,2", "603"}
+        << QStringList{"561,2", "603", "41,8", "6,93", "53,47", "106,93", "160,4"};
+    QTest::newRow("candidate width follows each digit")
+        << 4 << "195" << 8 << QStringList{"331,4", "353", "564,2"}
+        << QStringList{"561,2", "564,2", "3", "0,53", "50,27", "100,53", "150,8"};
     QTest::newRow("reference profile keeps its fraction")
         << 5 << "55,5" << 7 << QStringList{"561,2", "511,7", "511,7", "513,35"}
         << QStringList{"513,35", "552,2", "38,85", "7,04", "53,52", "107,04", "160,55"};
@@ -214,6 +221,16 @@ void TestForm1::longPasteIsCut()
     selectAll(box(3));
     QTest::keyClicks(box(3), "185");
     QCOMPARE(outputs()[0], local("589,2"));
+}
+
+void TestForm1::pastedWhiteSpaceIsIgnored()
+{
+    // A figure copied from a spreadsheet cell arrives with a tab and a line end.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\t185\n"));
+    selectAll(box(3));
+    QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box(3)->text(), QStringLiteral("\t185\n"));
+    QCOMPARE(outputs(), local({"589,2", "552,2", "-37", "-6,7", "46,65", "93,3", "139,95"}));
 }
 
 void TestForm1::closingEndsTheProgram_data()

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -62,6 +63,11 @@ void TestNumber::textToNumber_data()
     AddRows("nothing before separator", std::string(",5"), std::optional(0.5));
     AddRows("nothing after separator", std::string("12,"), std::optional(12.0));
     AddRows("surrounding spaces", std::string("  561,2 "), std::optional(561.2));
+    AddRows("tab before, as pasted", std::string("\t195"), std::optional(195.0));
+    AddRows("line end after, as pasted", std::string("15\r\n"), std::optional(15.0));
+    AddRows("no-break space after", std::string("65\u00A0"), std::optional(65.0));
+    AddRows("Unicode spaces around", std::string("\u2009\u3000-1,63\u202F\u2028"),
+            std::optional(-1.63));
     AddRows("plus sign", std::string("+7"), std::optional(7.0));
     AddRows("minus sign", std::string("-1,63"), std::optional(-1.63));
     AddRows("leading zeros", std::string("007,50"), std::optional(7.5));
@@ -83,7 +89,9 @@ void TestNumber::textToNumber_data()
     AddRows("infinity", std::string("inf"), none);
     AddRows("not a number", std::string("nan"), none);
     AddRows("hexadecimal", std::string("0x10"), none);
-    AddRows("tab", std::string("\t5"), none);
+    AddRows("no-break space grouping", std::string("1\u00A0000"), none);
+    AddRows("tab inside", std::string("1\t5"), none);
+    AddRows("space after sign", std::string("+ 5"), none);
     AddRows("thousand digits overflow", std::string(1000, '9'), none);
 }
 
@@ -95,7 +103,7 @@ void TestNumber::textToNumber()
     const auto actual = TextToNumber(Localize(text, sep), sep);
     QCOMPARE(actual.has_value(), expected.has_value());
     if (expected)
-        QCOMPARE(*actual, *expected);
+        QVERIFY_EXACT(*actual, *expected);
 }
 
 void TestNumber::numberToText_data()
@@ -137,7 +145,8 @@ void TestNumber::numberToText()
 void TestNumber::diametersRoundTrip()
 {
     // Every diameter of a grid over the accepted ranges reads back as the
-    // nearest double to its text, which writes the same text again.
+    // nearest double to its text (the C library's reading of the same digits),
+    // and that double writes the same text again.
     for (std::string_view sep : kSeparators)
         for (double rim = 12; rim <= 17; rim += 0.5)
             for (double width = 5; width <= 225; width += 5)
@@ -146,7 +155,10 @@ void TestNumber::diametersRoundTrip()
                     const std::string text = NumberToText(d, sep);
                     const auto back = TextToNumber(text, sep);
                     QVERIFY2(back, text.c_str());
-                    QVERIFY2(std::abs(*back - d) <= 1e-12 * d, text.c_str());
+                    std::string dotted = text;
+                    if (const auto at = dotted.find(sep); at != std::string::npos)
+                        dotted.replace(at, sep.size(), ".");
+                    QVERIFY_EXACT(*back, std::strtod(dotted.c_str(), nullptr));
                     QCOMPARE(NumberToText(*back, sep), text);
                 }
 }

@@ -3,8 +3,9 @@
 
 #include <QtTest>
 
+using rolvant::InputBox;
+using rolvant::InputUsable;
 using rolvant::InputValue;
-using rolvant::OutputTexts;
 using rolvant::OutputWrites;
 using rolvant::RecalculationPass;
 using rolvant::StoredInputs;
@@ -14,22 +15,26 @@ Q_DECLARE_METATYPE(std::string)
 namespace {
 
 // What the output boxes held before the pass; a box the pass leaves alone keeps it.
-const OutputTexts kShownBefore = {"old7", "old8", "old9", "old10", "old11", "old12", "old13"};
+const QStringList kShownBefore = {"old7", "old8", "old9", "old10", "old11", "old12", "old13"};
+
+// The start-up pair as typed: reference rim, width, profile, then the candidate's.
+const QStringList kStartUpTyres = {"13", "165", "70", "13", "185", "60"};
 
 // Stored inputs as the window keeps them after the user typed these texts.
 StoredInputs Typed(const QStringList& tyres, const std::string& sep)
 {
-    const auto text = [&](int i) { return InputValue(Localize(tyres[i].toStdString(), sep)); };
-    return {text(0), text(3), text(1),
-            text(4), text(2), rolvant::TextToInteger16(Localize(tyres[5].toStdString(), sep), sep)};
+    const auto text = [&](int i) { return Localize(tyres[i].toStdString(), sep); };
+    return {InputValue(text(0)), InputValue(text(3)), InputValue(text(1)),
+            InputValue(text(4)), InputValue(text(2)), rolvant::TextToInteger16(text(5), sep)};
 }
 
 // The seven box texts after applying the pass's writes to the boxes.
 QStringList Applied(const OutputWrites& writes)
 {
-    QStringList boxes;
-    for (std::size_t i = 0; i < writes.size(); ++i)
-        boxes << QString::fromStdString(writes[i] ? *writes[i] : kShownBefore[i]);
+    QStringList boxes = kShownBefore;
+    for (std::size_t i = 0; i < writes.texts.size(); ++i)
+        if (writes.texts[i])
+            boxes[qsizetype(i)] = QString::fromStdString(*writes.texts[i]);
     return boxes;
 }
 
@@ -50,16 +55,16 @@ class TestRecalculation : public QObject
 private slots:
     void pass_data();
     void pass();
+    void limits_data();
+    void limits();
     void startUpNumbers();
 };
 
 void TestRecalculation::pass_data()
 {
     QTest::addColumn<std::string>("sep");
-    // Reference rim, width, profile, then the candidate's, as typed.
-    QTest::addColumn<QStringList>("tyres");
-    // Text7 to Text13 after the pass.
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("tyres");    // as typed, reference first
+    QTest::addColumn<QStringList>("expected"); // Text7 to Text13 after the pass
 
     const QStringList startUp = {"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"};
     const QStringList referenceOut = {"old7", "552,2", "old9", "old10", "old11", "old12", "old13"};
@@ -71,7 +76,7 @@ void TestRecalculation::pass_data()
         QStringList expected;
     };
     const Row rows[] = {
-        {"start-up pair", {"13", "165", "70", "13", "185", "60"}, startUp},
+        {"start-up pair", kStartUpTyres, startUp},
         {"bigger candidate",
          {"14", "185", "70", "15", "195", "65"},
          {"614,6", "634,5", "19,9", "3,14", "51,57", "103,14", "154,7"}},
@@ -87,52 +92,45 @@ void TestRecalculation::pass_data()
         {"difference beyond 327,67 mm",
          {"12", "0,1", "45", "17", "225", "80"},
          {"304,89", "791,8", "486,91", "61,49", "80,75", "161,49", "242,24"}},
+        {"diameters shown in full, not to hundredths",
+         {"12,5", "195,37", "45,5", "13", "195,37", "55"},
+         {"495,2867", "545,107", "49,82", "9,14", "54,57", "109,14", "163,71"}},
+        // Each operation is its own rounded step: these sizes show a different
+        // figure when two steps are merged (r x 10000, or (r + 1) x 5000 and the like).
+        {"percent scaled twice by 100",
+         {"12", "145", "60", "15", "195", "50"},
+         {"478,8", "576", "97,2", "16,88", "58,44", "116,88", "175,31"}},
+        {"percent scaled twice by 100, smaller candidate",
+         {"16", "220", "75", "12,5", "145", "45"},
+         {"736,4", "448", "-288,4", "-64,38", "17,81", "35,63", "53,44"}},
+        {"50 km/h scaled by 50, then 100",
+         {"12", "175", "45", "15", "190", "45"},
+         {"462,3", "552", "89,7", "16,25", "58,13", "116,25", "174,38"}},
+        {"50 km/h scaled by 50, then 100, smaller candidate",
+         {"13", "155", "65", "12,5", "135", "75"},
+         {"531,7", "520", "-11,7", "-2,25", "48,87", "97,75", "146,62"}},
+        {"100 km/h scaled by 100, then 100",
+         {"12,5", "185", "45", "15", "185", "70"},
+         {"484", "640", "156", "24,38", "62,19", "124,37", "186,56"}},
+        {"150 km/h scaled by 150, then 100",
+         {"12", "210", "80", "15", "195", "50"},
+         {"640,8", "576", "-64,8", "-11,25", "44,38", "88,75", "133,12"}},
+        {"150 km/h scaled by 150, then 100, both smaller",
+         {"12,5", "170", "70", "12", "180", "50"},
+         {"555,5", "484,8", "-70,7", "-14,58", "42,71", "85,42", "128,12"}},
+        // The comparison reads the diameters as shown; the computed doubles
+        // differ from them in the last bits, which turns these ties the other way.
+        {"compared as shown, bigger candidate",
+         {"14", "185", "60", "15", "185", "70"},
+         {"577,6", "640", "62,4", "9,75", "54,87", "109,75", "164,62"}},
+        {"compared as shown, much bigger candidate",
+         {"12", "135", "45", "15", "210", "75"},
+         {"426,3", "696", "269,7", "38,75", "69,38", "138,75", "208,12"}},
         {"spaces around figures", {" 13 ", "165 ", " 70", "13", "185", " 60 "}, startUp},
-        {"rim 12 passes",
-         {"12", "165", "70", "13", "185", "60"},
-         {"535,8", "552,2", "16,4", "2,97", "51,48", "102,97", "154,45"}},
-        {"rim 17 passes",
-         {"17", "165", "70", "13", "185", "60"},
-         {"662,8", "552,2", "-110,6", "-20,03", "39,99", "79,97", "119,96"}},
-        {"reference rim 11,9 fails", {"11,9", "165", "70", "13", "185", "60"}, referenceOut},
-        {"reference rim 17,5 fails", {"17,5", "165", "70", "13", "185", "60"}, referenceOut},
-        {"width 225 passes",
-         {"13", "165", "70", "13", "225", "60"},
-         {"561,2", "600,2", "39", "6,5", "53,25", "106,5", "159,75"}},
-        {"width 0,1 passes",
-         {"13", "0,1", "70", "13", "185", "60"},
-         {"330,34", "552,2", "221,86", "40,18", "70,09", "140,18", "210,27"}},
-        {"reference width 225,1 fails", {"13", "225,1", "70", "13", "185", "60"}, referenceOut},
-        {"reference width 0 fails", {"13", "0", "70", "13", "185", "60"}, referenceOut},
-        {"reference width negative fails", {"13", "-165", "70", "13", "185", "60"}, referenceOut},
-        {"reference profile 45 passes",
-         {"13", "165", "45", "13", "185", "60"},
-         {"478,7", "552,2", "73,5", "13,31", "56,66", "113,31", "169,97"}},
-        {"reference profile 80 passes",
-         {"13", "165", "80", "13", "185", "60"},
-         {"594,2", "552,2", "-42", "-7,61", "46,2", "92,39", "138,59"}},
-        {"reference profile 44,9 fails", {"13", "165", "44,9", "13", "185", "60"}, referenceOut},
-        {"reference profile 80,5 fails", {"13", "165", "80,5", "13", "185", "60"}, referenceOut},
-        {"candidate profile 80,5 rounds to 80",
-         {"13", "165", "70", "13", "185", "80,5"},
-         {"561,2", "626,2", "65", "10,38", "55,19", "110,38", "165,57"}},
-        {"candidate profile 55,5 rounds to 56",
-         {"13", "165", "70", "13", "185", "55,5"},
-         {"561,2", "537,4", "-23,8", "-4,43", "47,79", "95,57", "143,36"}},
-        {"candidate profile 44,5 rounds to 44",
-         {"13", "165", "70", "13", "185", "44,5"},
-         candidateOut},
-        {"candidate profile 81,4 rounds to 81",
-         {"13", "165", "70", "13", "185", "81,4"},
-         candidateOut},
-        {"candidate profile beyond 16 bits",
-         {"13", "165", "70", "13", "185", "70000"},
-         candidateOut},
-        {"candidate rim 11,9 fails", {"13", "165", "70", "11,9", "185", "60"}, candidateOut},
-        {"candidate width 225,1 fails", {"13", "165", "70", "13", "225,1", "60"}, candidateOut},
-        {"both tyres out",
-         {"11", "165", "70", "13", "300", "60"},
-         {"old7", "old8", "old9", "old10", "old11", "old12", "old13"}},
+        {"white space pasted around figures",
+         {"13\n", "\t165", "70\u00A0", "\u202F13", "185\r\n", "60\u2009"},
+         startUp},
+        {"both tyres out", {"11", "165", "70", "13", "300", "60"}, kShownBefore},
         {"empty reference rim", {"", "165", "70", "13", "185", "60"}, referenceOut},
         {"lone minus as width", {"13", "-", "70", "13", "185", "60"}, referenceOut},
         {"letters in profile", {"13", "165", "7o", "13", "185", "60"}, referenceOut},
@@ -153,15 +151,88 @@ void TestRecalculation::pass()
     QFETCH(std::string, sep);
     QFETCH(QStringList, tyres);
     QFETCH(QStringList, expected);
-    const OutputWrites writes = RecalculationPass(Typed(tyres, sep), kShownBefore, sep);
-    QCOMPARE(Applied(writes), Localized(expected, sep));
+    QCOMPARE(Applied(RecalculationPass(Typed(tyres, sep), sep)), Localized(expected, sep));
+}
+
+void TestRecalculation::limits_data()
+{
+    // One figure of the start-up pair changed to a limit or just beyond it.
+    QTest::addColumn<bool>("candidate");   // which tyre the figure belongs to
+    QTest::addColumn<int>("figure");       // 0 rim, 1 width, 2 profile
+    QTest::addColumn<QString>("text");     // as typed, comma locale
+    QTest::addColumn<QString>("diameter"); // that tyre's diameter; empty when it fails
+
+    struct Row
+    {
+        const char* name;
+        bool candidate;
+        int figure;
+        const char* text;
+        const char* diameter;
+    };
+    const Row rows[] = {
+        {"reference rim 12 passes", false, 0, "12", "535,8"},
+        {"reference rim 17 passes", false, 0, "17", "662,8"},
+        {"reference rim 11,9 fails", false, 0, "11,9", ""},
+        {"reference rim 17,5 fails", false, 0, "17,5", ""},
+        {"reference width 0 fails", false, 1, "0", ""},
+        {"reference width 0,1 passes", false, 1, "0,1", "330,34"},
+        {"reference width 225 passes", false, 1, "225", "645,2"},
+        {"reference width 225,1 fails", false, 1, "225,1", ""},
+        {"reference width negative fails", false, 1, "-165", ""},
+        {"reference profile 45 passes", false, 2, "45", "478,7"},
+        {"reference profile 80 passes", false, 2, "80", "594,2"},
+        {"reference profile 44,9 fails", false, 2, "44,9", ""},
+        {"reference profile 80,5 fails", false, 2, "80,5", ""},
+        {"reference profile keeps its fraction", false, 2, "55,5", "513,35"},
+        {"candidate rim 12 passes", true, 0, "12", "526,8"},
+        {"candidate rim 17 passes", true, 0, "17", "653,8"},
+        {"candidate rim 11,9 fails", true, 0, "11,9", ""},
+        {"candidate rim 17,5 fails", true, 0, "17,5", ""},
+        {"candidate width 0 fails", true, 1, "0", ""},
+        {"candidate width 0,1 passes", true, 1, "0,1", "330,32"},
+        {"candidate width 225 passes", true, 1, "225", "600,2"},
+        {"candidate width 225,1 fails", true, 1, "225,1", ""},
+        {"candidate profile 44,5 rounds to 44 and fails", true, 2, "44,5", ""},
+        {"candidate profile 45 passes", true, 2, "45", "496,7"},
+        {"candidate profile 45,5 rounds to 46 and passes", true, 2, "45,5", "500,4"},
+        {"candidate profile 80,5 rounds to 80 and passes", true, 2, "80,5", "626,2"},
+        {"candidate profile 81 fails", true, 2, "81", ""},
+        {"candidate profile beyond 16 bits fails", true, 2, "70000", ""},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.candidate << row.figure << QString(row.text)
+                                << QString(row.diameter);
+}
+
+void TestRecalculation::limits()
+{
+    QFETCH(bool, candidate);
+    QFETCH(int, figure);
+    QFETCH(QString, text);
+    QFETCH(QString, diameter);
+    const std::string sep = ",";
+    QStringList tyres = kStartUpTyres;
+    const int at = (candidate ? 3 : 0) + figure;
+    tyres[at] = text;
+
+    const OutputWrites writes = RecalculationPass(Typed(tyres, sep), sep);
+    const auto& written = writes.texts[candidate ? 1 : 0];
+    QCOMPARE(QString::fromStdString(written.value_or("")), diameter);
+    // The other tyre is untouched by this figure.
+    QVERIFY(writes.texts[candidate ? 0 : 1].has_value());
+
+    // The window marks a figure unused by the same ranges the pass applies.
+    // Boxes go across each row: Text1 reference rim, Text2 candidate rim, and so on.
+    const auto box = static_cast<InputBox>(figure * 2 + (candidate ? 1 : 0));
+    QCOMPARE(InputUsable(box, text.toStdString(), sep), !diameter.isEmpty());
 }
 
 void TestRecalculation::startUpNumbers()
 {
     // Before the boxes are written, the stored inputs hold plain numbers.
     const StoredInputs numbers = {13.0, 13.0, 165.0, 185.0, 70.0, std::int16_t(60)};
-    QCOMPARE(Applied(RecalculationPass(numbers, kShownBefore, ",")),
+    QCOMPARE(Applied(RecalculationPass(numbers, ",")),
              QStringList({"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"}));
 }
 

@@ -29,6 +29,16 @@ inline std::string Localize(std::string_view commaText, std::string_view sep)
     return out;
 }
 
+// Compares two doubles bit for bit (QCOMPARE on doubles forgives a few units in the
+// last place) and prints both to seventeen digits when they differ.
+#define QVERIFY_EXACT(actual, expected)                                                            \
+    do {                                                                                           \
+        const double actual_ = (actual), expected_ = (expected);                                   \
+        QVERIFY2(actual_ == expected_, qPrintable(QStringLiteral("%1 instead of %2")               \
+                                                      .arg(actual_, 0, 'g', 17)                    \
+                                                      .arg(expected_, 0, 'g', 17)));               \
+    } while (false)
+
 template <> inline char* QTest::toString(const std::string& text)
 {
     return QTest::toString(QString::fromStdString(text));

@@ -421,15 +421,10 @@ void Form1::Command1_Click()
 
 void Form1::Oblicz()
 {
-    QLineEdit* const outputs[rolvant::OutputBoxCount] = {Text7,  Text8,  Text9, Text10,
-                                                         Text11, Text12, Text13};
-    rolvant::OutputTexts shown;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i] = outputs[i]->text().toStdString();
-
+    QLineEdit* const outputs[] = {Text7, Text8, Text9, Text10, Text11, Text12, Text13};
     const rolvant::OutputWrites writes = rolvant::RecalculationPass(
-        {Felga1, Felga2, Szerokosc1, Szerokosc2, Profil1, Profil2}, shown, separator_);
-    for (std::size_t i = 0; i < writes.size(); ++i)
-        if (writes[i])
-            outputs[i]->setText(ToQString(*writes[i]));
+        {Felga1, Felga2, Szerokosc1, Szerokosc2, Profil1, Profil2}, separator_);
+    for (std::size_t i = 0; i < writes.texts.size(); ++i)
+        if (writes.texts[i])
+            outputs[i]->setText(ToQString(*writes.texts[i]));
 }

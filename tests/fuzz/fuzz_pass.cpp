@@ -1,11 +1,11 @@
-// Any six inputs and any seven shown texts: the pass never crashes, writes
-// only numbers, leaves the boxes of an out-of-range tyre alone, and writes
-// comparison figures that agree with the diameters it shows.
+// Any six inputs: the pass never crashes, writes only numbers, leaves the
+// boxes of an out-of-range tyre alone, and writes comparison figures that
+// agree with the diameters it shows.
 //
 // Input: lines. Line 0 picks the separator; lines 1-5 are Felga1, Felga2,
 // Szerokosc1, Szerokosc2 and Profil1 as typed (a line starting with '#' is a
 // start-up number instead, read with from_chars, so inf and nan get in too);
-// line 6 is the text of Text6; lines 7-13 are what Text7 to Text13 show.
+// line 6 is the text of Text6. Anything after it is ignored.
 #include "number_form.h"
 #include "recalculation.h"
 
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::vector<std::string_view> lines;
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    while (lines.size() < 14) {
+    while (lines.size() < 7) {
         const std::size_t nl = rest.find('\n');
         lines.push_back(rest.substr(0, nl));
         if (nl == std::string_view::npos) {
@@ -52,14 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const StoredInputs in{Input(lines[1]), Input(lines[2]), Input(lines[3]),
                           Input(lines[4]), Input(lines[5]), TextToInteger16(lines[6], sep)};
-    OutputTexts shown;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i] = std::string(lines[7 + i]);
-
-    const OutputWrites out = RecalculationPass(in, shown, sep);
+    const OutputWrites out = RecalculationPass(in, sep);
+    using enum OutputBox;
 
     // Every text written is a number in the written form.
-    for (const auto& text : out)
+    for (const auto& text : out.texts)
         if (text)
             FUZZ_CHECK(MatchesWrittenForm(*text, sep) && TextToNumber(*text, sep));
 
@@ -76,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(out[Text7].has_value() == reference);
     FUZZ_CHECK(out[Text8].has_value() == candidate);
-    for (std::size_t i = Text9; i <= Text13; ++i)
-        FUZZ_CHECK(out[i].has_value() == (reference && candidate));
+    for (OutputBox box : {Text9, Text10, Text11, Text12, Text13})
+        FUZZ_CHECK(out[box].has_value() == (reference && candidate));
 
     // The diameters shown are the tyres' diameters to fifteen digits.
     if (reference) {
@@ -94,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double d1 = *TextToNumber(*out[Text7], sep);
         const double d2 = *TextToNumber(*out[Text8], sep);
         const double r = (d2 - d1) / d2;
-        const auto figure = [&](std::size_t box) { return *TextToNumber(*out[box], sep); };
+        const auto figure = [&](OutputBox box) { return *TextToNumber(*out[box], sep); };
         constexpr double kHalfHundredth = 0.005 + 1e-9;
         FUZZ_CHECK(Near(figure(Text9), d2 - d1, kHalfHundredth));
         FUZZ_CHECK(Near(figure(Text10), 100 * r, kHalfHundredth));

@@ -19,17 +19,35 @@ inline constexpr std::string_view kFuzzSeparators[] = {",", ".", "\u066B", "\u23
         }                                                                                          \
     } while (0)
 
-// The accepted reading form: spaces, an optional sign, digits with at most one
-// separator and at least one digit, spaces. On a match, `ascii` receives the
+// Unicode's White_Space characters, as UTF-8.
+inline constexpr std::string_view kFuzzWhiteSpace[] = {
+    "\x09",         "\x0A",         "\x0B",         "\x0C",         "\x0D",
+    "\x20",         "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80",
+    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+
+// The length of the white space character `text` starts (or, with atEnd, ends) with; 0 if none.
+inline std::size_t WhiteSpaceAt(std::string_view text, bool atEnd)
+{
+    for (std::string_view space : kFuzzWhiteSpace)
+        if (text.size() >= space.size()
+            && text.substr(atEnd ? text.size() - space.size() : 0, space.size()) == space)
+            return space.size();
+    return 0;
+}
+
+// The accepted reading form: white space, an optional sign, digits with at most
+// one separator and at least one digit, white space. On a match, `ascii` receives the
 // figure as "[-]digits[.digits]" and `intDigits` the digits before the separator.
 inline bool MatchesReadingForm(std::string_view text, std::string_view sep, std::string& ascii,
                                std::size_t& intDigits)
 {
     std::size_t i = 0, end = text.size();
-    while (i < end && text[i] == ' ')
-        ++i;
-    while (end > i && text[end - 1] == ' ')
-        --end;
+    while (std::size_t n = WhiteSpaceAt(text.substr(i, end - i), false))
+        i += n;
+    while (std::size_t n = WhiteSpaceAt(text.substr(i, end - i), true))
+        end -= n;
     ascii.clear();
     intDigits = 0;
     if (i < end && (text[i] == '-' || text[i] == '+')) {
