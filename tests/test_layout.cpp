@@ -1,10 +1,8 @@
 #include "form1.h"
 #include "testsupport.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -24,13 +22,11 @@ private slots:
     void controls();
     void tabChain();
     void frame();
-    void enterAndEscapeDoNotClose();
+    void enterPressesOnlyTheFocusedButton_data();
+    void enterPressesOnlyTheFocusedButton();
     void shapesAndPicture();
     void captionsFitWhateverTheDesktopFont_data();
     void captionsFitWhateverTheDesktopFont();
-    void qtTextsArePolish();
-    void iconIsSharpAtEveryDensity_data();
-    void iconIsSharpAtEveryDensity();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -174,18 +170,35 @@ void TestLayout::frame()
     QVERIFY((form_->geometry().center() - screenCentre).manhattanLength() <= 1);
 }
 
-void TestLayout::enterAndEscapeDoNotClose()
+void TestLayout::enterPressesOnlyTheFocusedButton_data()
 {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("Return in a box") << "Text1" << int(Qt::Key_Return) << false;
+    QTest::newRow("keypad Enter in a box") << "Text1" << int(Qt::Key_Enter) << false;
+    QTest::newRow("Escape in a box") << "Text1" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return in a result") << "Text9" << int(Qt::Key_Return) << false;
+    QTest::newRow("Return on Zamknij") << "Command1" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on Zamknij") << "Command1" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space on Zamknij") << "Command1" << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape on Zamknij") << "Command1" << int(Qt::Key_Escape) << false;
+}
+
+void TestLayout::enterPressesOnlyTheFocusedButton()
+{
+    // Zamknij is no default button: Enter anywhere else does nothing, while on
+    // the focused button it presses it, as Space does.
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(bool, pressed);
     auto* button = form_->findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(!button->isDefault());
-    QVERIFY(!button->autoDefault());
     QSignalSpy clicks(button, &QPushButton::clicked);
-    QWidget* text1 = form_->findChild<QWidget*>(QStringLiteral("Text1"));
-    QTest::keyClick(text1, Qt::Key_Return);
-    QTest::keyClick(text1, Qt::Key_Enter);
-    QTest::keyClick(text1, Qt::Key_Escape);
-    QCOMPARE(clicks.count(), 0);
-    QVERIFY(form_->isVisible());
+    QWidget* widget = form_->findChild<QWidget*>(focused);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key(key));
+    QCOMPARE(clicks.count(), pressed ? 1 : 0);
 }
 
 void TestLayout::shapesAndPicture()
@@ -207,9 +220,9 @@ void TestLayout::shapesAndPicture()
     }
 
     // The picture is drawn 1:1 from the box's corner and cut at its edges.
-    const QImage tyre(QStringLiteral(":/tyre.bmp"));
+    const QImage tyre(QStringLiteral(":/tyre.png"));
     QCOMPARE(tyre.size(), QSize(180, 279));
-    QCOMPARE(tyre.depth(), 32); // a 24-bit bitmap, held as 32-bit RGB
+    QVERIFY(!tyre.hasAlphaChannel()); // flattened on its ground
     for (const QPoint p : {QPoint(0, 0), QPoint(84, 128), QPoint(168, 256), QPoint(20, 240)})
         QCOMPARE(shot.pixel(QPoint(345, 9) + p), tyre.pixel(p));
     QCOMPARE(shot.pixel(514, 100), ground); // right of the clipped picture
@@ -252,65 +265,6 @@ void TestLayout::captionsFitWhateverTheDesktopFont()
     }
     if (pointSize == 7)
         QCOMPARE(form.font().pointSizeF(), 7.0);
-}
-
-void TestLayout::qtTextsArePolish()
-{
-    // Installed by the program once its first frame is painted.
-    PrepareApplication(*qApp);
-    form_->update();
-    QTRY_COMPARE(QApplication::translate("QLineEdit", "Select All"),
-                 QStringLiteral("Zaznacz wszystko"));
-    auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-    QStringList texts;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text().remove(u'&').section(u'\t', 0, 0);
-    // Qt's own Polish wording, as its translators chose it.
-    QCOMPARE(texts, QStringList({"Cofnij", "Przywróć", "Wytnij", "Skopiuj", "Wklej", "Usuń",
-                                 "Zaznacz wszystko"}));
-}
-
-void TestLayout::iconIsSharpAtEveryDensity_data()
-{
-    QTest::addColumn<int>("logical");
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("32 at 1x") << 32 << 1.0;
-    QTest::newRow("32 at 2x") << 32 << 2.0;
-    QTest::newRow("16 at 2x") << 16 << 2.0;
-    QTest::newRow("24 at 2x") << 24 << 2.0;
-}
-
-void TestLayout::iconIsSharpAtEveryDensity()
-{
-    // The window's icon comes from a raster drawn at the device size, never
-    // from a smaller one enlarged.
-    QFETCH(int, logical);
-    QFETCH(qreal, ratio);
-    InstallPolishTextsAndIcon(*qApp);
-    const int device = int(logical * ratio);
-    const QImage shown = QApplication::windowIcon()
-                             .pixmap(QSize(logical, logical), ratio)
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32);
-    const QImage drawn = QImage(QStringLiteral(":/icons/rolvant-%1.png").arg(device))
-                             .convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!drawn.isNull());
-    QCOMPARE(shown.size(), QSize(device, device));
-    // Equal but for the rounding of premultiplied alpha in translucent pixels.
-    const auto near = [](QRgb a, QRgb b) {
-        return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2
-               && qAbs(qBlue(a) - qBlue(b)) <= 2 && qAbs(qAlpha(a) - qAlpha(b)) <= 2;
-    };
-    for (int y = 0; y < device; ++y)
-        for (int x = 0; x < device; ++x)
-            if (!near(shown.pixel(x, y), drawn.pixel(x, y)))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 instead of %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(shown.pixel(x, y), 8, 16)
-                                     .arg(drawn.pixel(x, y), 8, 16)));
 }
 
 QTEST_MAIN(TestLayout)

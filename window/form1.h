@@ -1,14 +1,15 @@
-// The calculator's only window.
+// The calculator's only window, laid out in form1.ui.
 //
 // How a keystroke reaches the output boxes: an input box's textChanged
 // signal is its Change event. The matching handler (Text1_Change to
 // Text6_Change) stores the box's text in its field and calls Oblicz. Oblicz
-// hands the six fields and the output boxes' texts to the core's
-// recalculation pass and writes back only the boxes the pass returns. All of
-// it runs synchronously inside the signal, on the GUI thread.
+// hands the six fields to the core's recalculation pass, writes the boxes the
+// pass returns, marks the others as stale and each input as used or unused.
+// All of it runs synchronously inside the signal, on the GUI thread.
 #pragma once
 
 #include "recalculation.h"
+#include "ui_form1.h"
 
 #include <QWidget>
 
@@ -16,20 +17,24 @@
 #include <optional>
 #include <string>
 
-class QApplication;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class Form1 : public QWidget
+class Form1 : public QWidget, private Ui::Form1
 {
     Q_OBJECT
 
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    // The name of the boolean property each box carries for whoever shows its
+    // state: an output box is "stale" when the latest pass left its text as it
+    // was, an input box "unused" when its own figure does not read or lies
+    // outside its range.
+    static constexpr const char* kStale = "stale";
+    static constexpr const char* kUnused = "unused";
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Load();
@@ -42,6 +47,9 @@ private:
     void Command1_Click();
     void Oblicz();
 
+    void FitFontToDesign();
+    void ShowStates();
+
     // The stored inputs: reference tyre (1) and candidate tyre (2).
     rolvant::InputValue Felga1{0.0};
     rolvant::InputValue Felga2{0.0};
@@ -51,29 +59,10 @@ private:
     std::optional<std::int16_t> Profil2; // empty while Text6 holds no usable number
 
     // The user's decimal separator, read once from the system locale.
-    std::string separator_;
+    QString separator_;
+    std::string separatorUtf8_;
 
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    QLineEdit* Text11 = nullptr;
-    QLineEdit* Text12 = nullptr;
-    QLineEdit* Text13 = nullptr;
-    QLabel* Picture1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    // Whether the window has been centred with its frame, once the window
+    // manager has told how large the frame is.
+    bool frameCentred_ = false;
 };
-
-// Sets up the application around the window: ties it to its desktop entry
-// now, and installs Qt's own texts in Polish (a box's context menu and the
-// like) and the icon once the window has painted its first frame.
-void PrepareApplication(QApplication& app);
-
-// What PrepareApplication leaves until after the first frame.
-void InstallPolishTextsAndIcon(QApplication& app);

@@ -1,11 +1,26 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    // Ties the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));
+
+    // Qt's own texts (a box's context menu and the like) in Polish, as the rest is.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral(":/i18n/qtbase_pl.qm")))
+        QCoreApplication::installTranslator(&qtTexts);
+
+    // Every size shipped, so that dense screens get a sharp one.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/rolvant-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
     Form1 form;
     form.show();
     return app.exec();
