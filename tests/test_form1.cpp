@@ -32,6 +32,13 @@ private slots:
     void lockedBoxes();
     void longPasteIsCut();
     void pastedWhiteSpaceIsIgnored();
+    void boxStates_data();
+    void boxStates();
+    void longFigureShowsFromItsStart();
+    void keypadDecimalKeyTypesTheSeparator_data();
+    void keypadDecimalKeyTypesTheSeparator();
+    void inputsTellTheirRange_data();
+    void inputsTellTheirRange();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram(); // runs the event loop; keep it last
 
@@ -231,6 +238,127 @@ void TestForm1::pastedWhiteSpaceIsIgnored()
     QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box(3)->text(), QStringLiteral("\t185\n"));
     QCOMPARE(outputs(), local({"589,2", "552,2", "-37", "-6,7", "46,65", "93,3", "139,95"}));
+}
+
+void TestForm1::boxStates_data()
+{
+    QTest::addColumn<QStringList>("typed"); // "box=text", in order
+    QTest::addColumn<QList<int>>("stale");  // output boxes the last pass left alone
+    QTest::addColumn<QList<int>>("unused"); // input boxes whose own figure is not used
+
+    const QList<int> none;
+    const QList<int> referenceOut = {7, 9, 10, 11, 12, 13};
+    const QList<int> candidateOut = {8, 9, 10, 11, 12, 13};
+    QTest::newRow("start-up") << QStringList() << none << none;
+    QTest::newRow("R18 candidate") << QStringList{"2=18"} << candidateOut << QList<int>{2};
+    QTest::newRow("reference rim 11") << QStringList{"1=11"} << referenceOut << QList<int>{1};
+    QTest::newRow("emptied width") << QStringList{"3="} << referenceOut << QList<int>{3};
+    QTest::newRow("letters in profile") << QStringList{"5=7o"} << referenceOut << QList<int>{5};
+    QTest::newRow("candidate profile rounds into range") << QStringList{"6=80,5"} << none << none;
+    QTest::newRow("candidate profile rounds out of range")
+        << QStringList{"6=44,5"} << candidateOut << QList<int>{6};
+    QTest::newRow("both tyres out")
+        << QStringList{"1=11", "4=300"} << QList<int>{7, 8, 9, 10, 11, 12, 13} << QList<int>{1, 4};
+    // The reference tyre passes again, but the candidate still fails.
+    QTest::newRow("one tyre back")
+        << QStringList{"1=11", "4=300", "1=14"} << candidateOut << QList<int>{4};
+    QTest::newRow("back in range") << QStringList{"2=18", "2=15"} << none << none;
+}
+
+void TestForm1::boxStates()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QList<int>, stale);
+    QFETCH(QList<int>, unused);
+    for (const QString& entry : typed) {
+        QLineEdit* edit = box(entry.section(u'=', 0, 0).toInt());
+        selectAll(edit);
+        const QString text = local(entry.section(u'=', 1));
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    const QPalette desktop = form_->palette();
+    for (int n = 1; n <= 13; ++n) {
+        QLineEdit* b = box(n);
+        const bool isStale = stale.contains(n);
+        const bool isUnused = unused.contains(n);
+        QCOMPARE(b->property(Form1::kStale).toBool(), isStale);
+        QCOMPARE(b->property(Form1::kUnused).toBool(), isUnused);
+        // A stale result is drawn in the disabled text colour, a current one as usual.
+        QCOMPARE(b->palette().color(QPalette::Active, QPalette::Text),
+                 desktop.color(isStale ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+        // An unused figure's box is on another ground; its text stays the desktop's.
+        QCOMPARE(b->palette().color(QPalette::Active, QPalette::Base)
+                     != desktop.color(QPalette::Active, QPalette::Base),
+                 isUnused);
+        // Whatever its state, a box can still be reached and read.
+        QVERIFY(b->isEnabled());
+        QVERIFY(b->focusPolicy() & Qt::TabFocus);
+    }
+}
+
+void TestForm1::longFigureShowsFromItsStart()
+{
+    selectAll(box(1));
+    QTest::keyClicks(box(1), local("12,5"));
+    selectAll(box(3));
+    QTest::keyClicks(box(3), local("195,37"));
+    selectAll(box(5));
+    QTest::keyClicks(box(5), local("45,5"));
+    QLineEdit* diameter = box(7);
+    QCOMPARE(diameter->text(), local("495,2867"));
+    // Wider than its box, so the box shows only part of it: the start.
+    QVERIFY(diameter->fontMetrics().horizontalAdvance(diameter->text()) > diameter->width() - 8);
+    QCOMPARE(diameter->cursorPosition(), 0);
+    for (int n = 8; n <= 13; ++n)
+        QCOMPARE(box(n)->cursorPosition(), 0);
+}
+
+void TestForm1::keypadDecimalKeyTypesTheSeparator_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed"); // '#' stands for this locale's separator
+    QTest::newRow("keypad decimal key") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "55#5";
+    QTest::newRow("keypad separator key")
+        << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << "55#5";
+    // The main keyboard's keys type what they say.
+    QTest::newRow("full stop on the main keyboard") << int(Qt::Key_Period) << 0 << "55.5";
+}
+
+void TestForm1::keypadDecimalKeyTypesTheSeparator()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    selectAll(box(5));
+    QTest::keyClicks(box(5), "55");
+    QTest::keyClick(box(5), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClicks(box(5), "5");
+    QCOMPARE(box(5)->text(), typed.replace(u'#', QString::fromStdString(sep_)));
+}
+
+void TestForm1::inputsTellTheirRange_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("Text1") << 1 << QStringLiteral("Dozwolone: 12–17 cali");
+    QTest::newRow("Text2") << 2 << QStringLiteral("Dozwolone: 12–17 cali");
+    QTest::newRow("Text3") << 3 << QStringLiteral("Dozwolone: powyżej 0 do 225 mm");
+    QTest::newRow("Text4") << 4 << QStringLiteral("Dozwolone: powyżej 0 do 225 mm");
+    QTest::newRow("Text5") << 5 << QStringLiteral("Dozwolone: 45–80 %");
+    QTest::newRow("Text6") << 6
+                           << QStringLiteral("Dozwolone: 45–80 % (po zaokrągleniu do całości)");
+}
+
+void TestForm1::inputsTellTheirRange()
+{
+    QFETCH(int, input);
+    QFETCH(QString, tip);
+    QCOMPARE(box(input)->toolTip(), tip);
 }
 
 void TestForm1::closingEndsTheProgram_data()

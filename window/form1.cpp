@@ -195,10 +195,9 @@ void Form1::Oblicz()
     }
     QLineEdit* const inputs[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (std::size_t i = 0; i < std::size(inputs); ++i)
-        inputs[i]->setProperty(kUnused,
-                               !rolvant::InputUsable(static_cast<rolvant::InputBox>(i),
-                                                     inputs[i]->text().toStdString(),
-                                                     separatorUtf8_));
+        inputs[i]->setProperty(kUnused, !rolvant::InputUsable(static_cast<rolvant::InputBox>(i),
+                                                              inputs[i]->text().toStdString(),
+                                                              separatorUtf8_));
     ShowStates();
 }
 

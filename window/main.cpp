@@ -6,6 +6,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The design is laid out on whole pixels with one-pixel outlines; at a
+    // fractional desktop scale (1.25, 1.5) they would smear or leave seams
+    // round the picture, so the window is drawn at the nearest whole scale.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     // Ties the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));

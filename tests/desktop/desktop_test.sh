@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a real display under metacity, uses it as a
 # person would, and checks what the screen shows.
-#   desktop_test.sh ROLVANT TYRE_BITMAP [SCREENSHOT_OUT]
+#   desktop_test.sh ROLVANT TYRE_PNG [SCREENSHOT_OUT]
 set -uo pipefail
 rolvant=$1
 tyre=$2
@@ -24,8 +24,19 @@ check "the window manager is offered no minimise, maximise or close ($motif)" \
     test $((functions & 0x38)) -eq 0
 xs_client_geometry
 check "the client area is 522 by 344 (${WIN_W}x${WIN_H})" test "${WIN_W}x${WIN_H}" = 522x344
-check "the window is centred (at $WIN_X,$WIN_Y)" \
-    test $((WIN_X - 251)) -le 1 -a $((251 - WIN_X)) -le 1 -a $((WIN_Y - 212)) -le 1 -a $((212 - WIN_Y)) -le 1
+# The whole frame, title bar included, is centred on the 1024x768 screen.
+frame=$(xwininfo -id "$WIN" -frame)
+fx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$frame")
+fy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$frame")
+extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //' | tr -d ' ')
+IFS=, read -r left right top bottom <<<"$extents"
+fw=$((WIN_W + left + right)) fh=$((WIN_H + top + bottom))
+dx=$((2 * (fx - left) + fw - 1024)) dy=$((2 * (fy - top) + fh - 768))
+check "the frame is centred (frame ${fw}x${fh} at $((fx - left)),$((fy - top)))" \
+    test "${dx#-}" -le 2 -a "${dy#-}" -le 2 -a "$top" -gt 0
+icons=$(xprop -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+check "the window offers its icon at every size shipped ($icons)" \
+    test "$icons" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) "
 
 # Type a width as a user would and read the results back through the clipboard.
 xs_click 150 81 # Text3
@@ -38,6 +49,17 @@ xs_click 150 81
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "165"
 check "retyping the start-up width restores Text10" test "$(xs_read_box 176 241)" = "-1,63"
+# The keypad's decimal key types the Polish comma.
+xs_click 150 105 # Text5
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "55"
+xdotool key --clearmodifiers KP_Decimal
+xdotool type --delay 30 "5"
+check "the keypad's decimal key types a comma" test "$(xs_read_box 150 105)" = "55,5"
+check "Text7 follows the profile typed with it" test "$(xs_read_box 150 161)" = "513,35"
+xs_click 150 105
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "70"
 
 # What the screen shows: the outlines and the clipped picture.
 xs_click 150 57 # focus back in Text1, as at start
@@ -57,18 +79,14 @@ ground=$(px 520 100)
 check "the picture is cut off at the box's right edge" test "$(px 514 100)" = "$ground"
 
 if [ -n "$screenshot_out" ]; then
-    frame=$(xwininfo -id "$WIN" -frame)
-    fx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$frame")
-    fy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$frame")
-    top=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
-    left=$(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f1 | tr -d ' ')
     convert "$shot" -crop "$((WIN_W + 2 * left))x$((WIN_H + top + left))+$((WIN_X - left))+$((WIN_Y - top))" +repage "$screenshot_out"
     echo "screenshot saved to $screenshot_out"
 fi
 
-# "Zamknij" ends the program at once, with status 0.
-xs_click 429 305
+# Return on the focused "Zamknij" ends the program at once, with status 0.
+xs_click 176 313 # Text13, the last box before the button
+xdotool key --clearmodifiers Tab Return
 xs_wait_exit 10
-check "Zamknij ends the program with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0
+check "Return on Zamknij ends the program with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0
 
 finish

@@ -1,40 +1,49 @@
 #!/usr/bin/env bash
-# The window on a screen at twice the density (QT_SCALE_FACTOR=2): twice as
-# large in device pixels, the same proportions, and the picture drawn from
-# its 2x raster, so it stays sharp.
-#   hidpi_test.sh ROLVANT TYRE_2X_BITMAP [SCREENSHOT_OUT]
+# The window on screens of four densities, set as desktops set them (Xft.dpi):
+# 96, 120, 144 and 192 dpi, scales 1, 1.25, 1.5 and 2. Fractional scales are
+# drawn at the nearest whole one, so the window is always 1x or 2x the design
+# in device pixels, its outlines whole pixels, its picture drawn 1:1 from the
+# raster made for that scale, and no seam between the picture and its outline.
+#   hidpi_test.sh ROLVANT TYRE_PNG TYRE_2X_PNG
 set -uo pipefail
 rolvant=$1
-tyre2x=$2
-screenshot_out=${3:-}
+tyre1x=$2
+tyre2x=$3
 . "$(dirname "$0")/xsession.sh"
 
 xs_start_display 1600x1000 || exit 1
-export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 QT_SCALE_FACTOR=2
-check "the window appears" xs_launch "Rolvant v1.0" "$rolvant" || { finish; exit 1; }
-sleep 0.8
-xs_client_geometry
-check "the client area is 1044 by 688 device pixels (${WIN_W}x${WIN_H})" test "${WIN_W}x${WIN_H}" = 1044x688
+export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-shot="$XS_DIR/screen.png"
-xs_screenshot "$shot"
-px() { xs_pixel "$shot" $((WIN_X + $1)) $((WIN_Y + $2)); }
-# Shape1's corner at twice its place, its line twice as thick.
-check "Shape1's line is two device pixels wide at (16,16)" \
-    test "$(px 16 16)$(px 17 17)" = "000000000000"
-check "inside Shape1's line is the window's ground" test "$(px 18 18)" != "000000"
-check "Shape3's far corner is at twice its place" test "$(px 673 673)$(px 672 672)" = "000000000000"
-check "Shape4's right edge is at twice its place" test "$(px 1031 300)$(px 1030 300)" = "000000000000"
-# The picture, pixel for pixel from the 2x raster: not an enlarged 1x one.
-sharp=yes
-for p in "1 1" "168 256" "169 257" "41 480" "300 100" "337 513"; do
-    set -- $p
-    [ "$(px $((690 + $1)) $((18 + $2)))" = "$(xs_pixel "$tyre2x" "$1" "$2")" ] || sharp=no
+for setting in "96 1" "120 1" "144 2" "192 2"; do
+    set -- $setting
+    dpi=$1 scale=$2
+    tyre=$([ "$scale" = 2 ] && echo "$tyre2x" || echo "$tyre1x")
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+    check "at $dpi dpi the window appears" xs_launch "Rolvant v1.0" "$rolvant" || { finish; exit 1; }
+    sleep 0.8
+    xs_client_geometry
+    check "at $dpi dpi the client area is ${scale}x the design (${WIN_W}x${WIN_H})" \
+        test "${WIN_W}x${WIN_H}" = "$((522 * scale))x$((344 * scale))"
+
+    shot="$XS_DIR/screen-$dpi.png"
+    xs_screenshot "$shot"
+    px() { xs_pixel "$shot" $((WIN_X + $1 * scale)) $((WIN_Y + $2 * scale)); }
+    check "at $dpi dpi Shape1's corner is a whole pixel of ink" test "$(px 8 8)" = 000000
+    check "at $dpi dpi inside Shape1's line is the window's ground" \
+        test "$(xs_pixel "$shot" $((WIN_X + 9 * scale)) $((WIN_Y + 9 * scale)))" != 000000
+    # The rows and columns just inside Shape4 belong to the picture, 1:1 from its raster.
+    sharp=yes
+    for p in "0 0" "84 0" "0 128" "0 256" "84 256" "168 256"; do
+        set -- $p
+        dx=$(($1 * scale)) dy=$(($2 * scale))
+        [ "$(xs_pixel "$shot" $((WIN_X + 345 * scale + dx)) $((WIN_Y + 9 * scale + dy)))" \
+            = "$(xs_pixel "$tyre" "$dx" "$dy")" ] || sharp=no
+    done
+    check "at $dpi dpi the picture meets its outline and is drawn 1:1 from its raster" test "$sharp" = yes
+    check "at $dpi dpi Shape4's bottom line is right under the picture" test "$(px 445 266)" = 000000
+
+    kill "$APP_PID"
+    xs_wait_exit 10
 done
-check "the picture is drawn 1:1 from its 2x raster" test "$sharp" = yes
-check "the picture is cut at twice the box's width" test "$(px 1028 100)" = "$(px 1036 100)"
-
-if [ -n "$screenshot_out" ]; then
-    convert "$shot" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$screenshot_out"
-fi
 finish

@@ -1,0 +1,116 @@
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QtTest>
+
+#include <memory>
+
+// The window under every style Debian ships for Qt 6, at the screen scale the
+// test runs with: every caption fits its label, every figure fits its box in
+// width and height, and the picture meets its outline without a seam.
+class TestStyles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window_data();
+    void window();
+
+private:
+    QFont fusionFont_; // the window's font under Fusion, the first row
+};
+
+namespace {
+
+// Where QLineEdit draws its text: the style's contents rectangle less the text
+// margins and its own two-pixel margin on either side.
+QRect TextArea(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    return box->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+        .marginsRemoved(box->textMargins())
+        .adjusted(2, 0, -2, 0);
+}
+
+} // namespace
+
+void TestStyles::window_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+void TestStyles::window()
+{
+    QFETCH(QString, style);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP(qPrintable(style + " is not installed (Debian: adwaita-qt6)"));
+    QApplication::setStyle(style);
+    auto form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    // No style's padding makes the figures smaller than the captions need.
+    if (style == "Fusion")
+        fusionFont_ = form->font();
+    else
+        QCOMPARE(form->font(), fusionFont_);
+
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->objectName()));
+    for (const QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        const QRect area = TextArea(box);
+        const QFontMetrics metrics = box->fontMetrics();
+        QVERIFY2(metrics.height() <= area.height(),
+                 qPrintable(QStringLiteral("%1: text %2 px high in %3 px")
+                                .arg(box->objectName())
+                                .arg(metrics.height())
+                                .arg(area.height())));
+        QVERIFY2(metrics.horizontalAdvance(box->text()) < area.width(),
+                 qPrintable(QStringLiteral("%1: \"%2\" is %3 px wide in %4 px")
+                                .arg(box->objectName(), box->text())
+                                .arg(metrics.horizontalAdvance(box->text()))
+                                .arg(area.width())));
+    }
+
+    // The picture fills its box up to the outline on the left, top and bottom,
+    // in device pixels: no line of the window's ground shows between them.
+    const QImage shot = form->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    const QRgb ground = form->palette().color(QPalette::Window).rgb();
+    const QRgb ink = form->palette().color(QPalette::WindowText).rgb();
+    const auto device = [scale](int logical) { return int(std::floor(logical * scale)); };
+    for (int y = device(40); y < device(240); y += 7) {
+        // Going right from the outline's left line into the picture.
+        int x = device(344);
+        while (shot.pixel(x, y) == ink)
+            ++x;
+        QVERIFY2(shot.pixel(x, y) != ground,
+                 qPrintable(QStringLiteral("seam at %1,%2").arg(x).arg(y)));
+    }
+    for (int x = device(360); x < device(500); x += 7) {
+        int top = device(8), bottom = device(266) + int(std::ceil(scale)) - 1;
+        while (shot.pixel(x, top) == ink)
+            ++top;
+        while (shot.pixel(x, bottom) == ink)
+            --bottom;
+        QVERIFY2(shot.pixel(x, top) != ground && shot.pixel(x, bottom) != ground,
+                 qPrintable(QStringLiteral("seam at column %1").arg(x)));
+    }
+}
+
+QTEST_MAIN(TestStyles)
+#include "test_styles.moc"
