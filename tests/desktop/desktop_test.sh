@@ -49,6 +49,19 @@ xs_click 150 81
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "165"
 check "retyping the start-up width restores Text10" test "$(xs_read_box 176 241)" = "-1,63"
+# Qt's own texts are Polish: in a box's context menu "Wklej" (paste) answers
+# to its Polish access key, W.
+printf '%s' 195 | xclip -i -selection clipboard
+xs_click 150 81 # Text3
+xdotool key --clearmodifiers ctrl+a
+xdotool mousemove --window "$WIN" 150 81 click 3
+sleep 0.5
+xdotool key --clearmodifiers w
+check "the context menu's Polish \"Wklej\" pastes" test "$(xs_read_box 150 161)" = "603,2"
+xs_click 150 81
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "165"
+
 # The keypad's decimal key types the Polish comma.
 xs_click 150 105 # Text5
 xdotool key --clearmodifiers ctrl+a
