@@ -10,7 +10,7 @@ for scale in 1 2; do
     suffix=$([ "$scale" = 2 ] && echo @2x || true)
     rsvg-convert -w $((180 * scale)) -h $((279 * scale)) tyre.svg -o "$tmp/tyre.png"
     convert "$tmp/tyre.png" -background '#72879c' -alpha remove -alpha off -type TrueColor \
-        -define png:exclude-chunks=date,time "PNG24:tyre$suffix.png"
+        -strip "PNG24:tyre$suffix.png"
 done
 for size in 16 24 32 48 64 128 256 512; do
     rsvg-convert -w "$size" -h "$size" icon.svg -o "icons/rolvant-$size.png"

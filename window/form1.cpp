@@ -1,13 +1,13 @@
 #include "form1.h"
+#include "png.h"
 
 #include <QKeyEvent>
 #include <QLocale>
-#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <array>
+#include <cmath>
 
 namespace {
 
@@ -58,7 +58,7 @@ Form1::Form1(QWidget* parent)
 
     // The drawing is shipped at 1x and 2x; take the one that matches the screen.
     const bool dense = devicePixelRatioF() > 1.0;
-    QPixmap tyre(dense ? QStringLiteral(":/tyre@2x.png") : QStringLiteral(":/tyre.png"));
+    QPixmap tyre = ReadPng(dense ? QStringLiteral(":/tyre@2x.png") : QStringLiteral(":/tyre.png"));
     tyre.setDevicePixelRatio(dense ? 2.0 : 1.0);
     Picture1->setPixmap(tyre);
 
@@ -87,19 +87,23 @@ Form1::Form1(QWidget* parent)
 void Form1::FitFontToDesign()
 {
     ensurePolished(); // the style's own margins are set as it polishes the boxes
-    const auto fits = [this](const QFont& font) {
+    // How far the tightest control could grow in this font: 1 or more when everything fits.
+    const auto room = [this](const QFont& font) {
         const QFontMetrics metrics(font);
+        qreal least = 1;
+        const auto fit = [&least](qreal available, qreal needed) {
+            if (needed > 0)
+                least = qMin(least, available / needed);
+        };
         for (const QLabel* label : findChildren<QLabel*>())
-            if (metrics.horizontalAdvance(label->text()) > label->width())
-                return false;
+            fit(label->width(), metrics.horizontalAdvance(label->text()));
         for (const QLineEdit* box : findChildren<QLineEdit*>()) {
             const QRect area = TextArea(box, font);
+            fit(area.height(), metrics.height());
             // One pixel more for the cursor, which QLineEdit keeps in view.
-            if (metrics.height() > area.height()
-                || metrics.horizontalAdvance(box->text()) + 1 > area.width())
-                return false;
+            fit(area.width(), metrics.horizontalAdvance(box->text()) + 1);
         }
-        return true;
+        return least;
     };
     QFont font = this->font();
     // A desktop may give its font in points or in pixels; shrink whichever it uses.
@@ -107,8 +111,10 @@ void Form1::FitFontToDesign()
     const qreal step = inPixels ? 1.0 : 0.5;
     const qreal smallest = inPixels ? 8.0 : 6.0;
     qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
-    while (!fits(font) && size - step >= smallest) {
-        size -= step;
+    // Text sizes follow the font size closely, so the first guess nearly always
+    // fits; step down from it in case hinting made something a pixel wider.
+    for (qreal r = room(font); r < 1 && size > smallest; r = room(font)) {
+        size = qMax(smallest, qMin(size - step, std::floor(size * r / step) * step));
         if (inPixels)
             font.setPixelSize(int(size));
         else
@@ -191,47 +197,52 @@ void Form1::Oblicz()
     for (std::size_t i = 0; i < writes.texts.size(); ++i) {
         if (writes.texts[i])
             Write(outputs[i], ToQString(*writes.texts[i]));
-        outputs[i]->setProperty(kStale, !writes.texts[i].has_value());
+        SetState(outputs[i], kStale, !writes.texts[i].has_value());
     }
     QLineEdit* const inputs[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (std::size_t i = 0; i < std::size(inputs); ++i)
-        inputs[i]->setProperty(kUnused, !rolvant::InputUsable(static_cast<rolvant::InputBox>(i),
-                                                              inputs[i]->text().toStdString(),
-                                                              separatorUtf8_));
-    ShowStates();
+        SetState(inputs[i], kUnused,
+                 !rolvant::InputUsable(static_cast<rolvant::InputBox>(i),
+                                       inputs[i]->text().toStdString(), separatorUtf8_));
 }
 
-// Draws each box as its state says, in the desktop's own colours: a stale
+void Form1::SetState(QLineEdit* box, const char* state, bool on)
+{
+    if (box->property(state).toBool() == on)
+        return;
+    box->setProperty(state, on);
+    ShowState(box);
+}
+
+// Draws a box as its state says, in the desktop's own colours: a stale
 // result in the disabled text colour, as desktops grey what does not apply,
 // and an unused figure on a reddened ground that keeps its text readable in
 // light and dark themes alike.
-void Form1::ShowStates()
+void Form1::ShowState(QLineEdit* box)
 {
-    const QPalette desktop = palette();
-    QPalette stale = desktop;
-    QPalette unused = desktop;
+    QPalette marked = palette(); // the desktop's, as the window inherits it
+    const bool stale = box->property(kStale).toBool();
+    const bool unused = box->property(kUnused).toBool();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        stale.setColor(group, QPalette::Text, desktop.color(QPalette::Disabled, QPalette::Text));
-        const QColor ground = desktop.color(group, QPalette::Base);
-        unused.setColor(group, QPalette::Base,
-                        QColor::fromRgbF(ground.redF() * 0.7f + 0.3f, ground.greenF() * 0.7f,
-                                         ground.blueF() * 0.7f));
+        if (stale)
+            marked.setColor(group, QPalette::Text,
+                            marked.color(QPalette::Disabled, QPalette::Text));
+        if (unused) {
+            const QColor ground = marked.color(group, QPalette::Base);
+            marked.setColor(group, QPalette::Base,
+                            QColor::fromRgbF(ground.redF() * 0.7f + 0.3f, ground.greenF() * 0.7f,
+                                             ground.blueF() * 0.7f));
+        }
     }
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (box->property(kStale).toBool())
-            box->setPalette(stale);
-        else if (box->property(kUnused).toBool())
-            box->setPalette(unused);
-        else
-            box->setPalette(QPalette());
-    }
+    box->setPalette(stale || unused ? marked : QPalette());
 }
 
 void Form1::changeEvent(QEvent* event)
 {
     // The marks are made from the desktop's colours: follow a change of theme.
     if (event->type() == QEvent::PaletteChange)
-        ShowStates();
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            ShowState(box);
     QWidget::changeEvent(event);
 }
 

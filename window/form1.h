@@ -48,7 +48,8 @@ private:
     void Oblicz();
 
     void FitFontToDesign();
-    void ShowStates();
+    void SetState(QLineEdit* box, const char* state, bool on);
+    void ShowState(QLineEdit* box);
 
     // The stored inputs: reference tyre (1) and candidate tyre (2).
     rolvant::InputValue Felga1{0.0};

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "png.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     // Every size shipped, so that dense screens get a sharp one.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/rolvant-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(ReadPng(QStringLiteral(":/icons/rolvant-%1.png").arg(size)));
     QApplication::setWindowIcon(icon);
 
     Form1 form;
