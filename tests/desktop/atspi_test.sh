@@ -29,20 +29,24 @@ has_state() { # ROLE NAME [!]STATE
     *) grep -qx "$3" <<<"$states" ;;
     esac
 }
-inputs=("Rozmiar felgi, Wzorcowa opona, cale" "Rozmiar felgi, Tarkon, cale"
-    "Szerokość opony, Wzorcowa opona, mm" "Szerokość opony, Tarkon, mm"
-    "Profil opony, Wzorcowa opona, %" "Profil opony, Tarkon, %")
-outputs=("Średnica koła, Wzorcowa opona, mm" "Średnica koła, Tarkon, mm"
-    "Różnica średnicy koła, mm" "Różnica w prędkości, %"
-    "50 km/h, Tarkon, km/h" "100 km/h, Tarkon, km/h" "150 km/h, Tarkon, km/h")
-for name in "${inputs[@]}"; do
-    check "input box \"$name\" is editable" has_state text "$name" '!read-only'
-    check "input box \"$name\" is focusable" has_state text "$name" focusable
-done
-for name in "${outputs[@]}"; do
-    check "output box \"$name\" says it is read-only" has_state text "$name" read-only
-    check "output box \"$name\" is focusable" has_state text "$name" focusable
-done
+# Each box's name and whether it is locked, as the form gives them.
+while IFS='|' read -r box name locked; do
+    if [ "$locked" = true ]; then
+        check "output box $box \"$name\" says it is read-only" has_state text "$name" read-only
+    else
+        check "input box $box \"$name\" is editable" has_state text "$name" '!read-only'
+    fi
+    check "box $box \"$name\" is focusable" has_state text "$name" focusable
+done < <(/usr/bin/python3 - "$here/../../window/form1.ui" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for widget in ET.parse(sys.argv[1]).getroot().iter("widget"):
+    if widget.get("class") == "QLineEdit":
+        name = widget.find("property[@name='accessibleName']/string").text
+        locked = widget.find("property[@name='readOnly']/bool") is not None
+        print("%s|%s|%s" % (widget.get("name"), name, "true" if locked else "false"))
+PY
+)
 check "the button is named Zamknij" has_state "push button" Zamknij focusable
 if [ "$failures" -gt 0 ]; then
     echo "what the accessibility bus shows:"

@@ -39,43 +39,43 @@ check "the window offers its icon at every size shipped ($icons)" \
     test "$icons" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) "
 
 # Type a width as a user would and read the results back through the clipboard.
-xs_click 150 81 # Text3
+xs_click Text3
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "185"
-check "Text7 follows the typed width" test "$(xs_read_box 150 161)" = "589,2"
-check "Text9 shows the new difference" test "$(xs_read_box 210 185)" = "-37"
-check "Text13 shows the new speed" test "$(xs_read_box 176 313)" = "139,95"
-xs_click 150 81
+check "Text7 follows the typed width" test "$(xs_read_box Text7)" = "589,2"
+check "Text9 shows the new difference" test "$(xs_read_box Text9)" = "-37"
+check "Text13 shows the new speed" test "$(xs_read_box Text13)" = "139,95"
+xs_click Text3
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "165"
-check "retyping the start-up width restores Text10" test "$(xs_read_box 176 241)" = "-1,63"
+check "retyping the start-up width restores Text10" test "$(xs_read_box Text10)" = "-1,63"
 # Qt's own texts are Polish: in a box's context menu "Wklej" (paste) answers
 # to its Polish access key, W.
 printf '%s' 195 | xclip -i -selection clipboard
-xs_click 150 81 # Text3
+xs_click Text3
 xdotool key --clearmodifiers ctrl+a
-xdotool mousemove --window "$WIN" 150 81 click 3
+xs_click Text3 3
 sleep 0.5
 xdotool key --clearmodifiers w
-check "the context menu's Polish \"Wklej\" pastes" test "$(xs_read_box 150 161)" = "603,2"
-xs_click 150 81
+check "the context menu's Polish \"Wklej\" pastes" test "$(xs_read_box Text7)" = "603,2"
+xs_click Text3
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "165"
 
 # The keypad's decimal key types the Polish comma.
-xs_click 150 105 # Text5
+xs_click Text5
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "55"
 xdotool key --clearmodifiers KP_Decimal
 xdotool type --delay 30 "5"
-check "the keypad's decimal key types a comma" test "$(xs_read_box 150 105)" = "55,5"
-check "Text7 follows the profile typed with it" test "$(xs_read_box 150 161)" = "513,35"
-xs_click 150 105
+check "the keypad's decimal key types a comma" test "$(xs_read_box Text5)" = "55,5"
+check "Text7 follows the profile typed with it" test "$(xs_read_box Text7)" = "513,35"
+xs_click Text5
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "70"
 
 # What the screen shows: the outlines and the clipped picture.
-xs_click 150 57 # focus back in Text1, as at start
+xs_click Text1 # focus back in Text1, as at start
 sleep 0.3
 shot="$XS_DIR/screen.png"
 xs_screenshot "$shot"
@@ -97,7 +97,7 @@ if [ -n "$screenshot_out" ]; then
 fi
 
 # Return on the focused "Zamknij" ends the program at once, with status 0.
-xs_click 176 313 # Text13, the last box before the button
+xs_click Text13 # the last box before the button
 xdotool key --clearmodifiers Tab Return
 xs_wait_exit 10
 check "Return on Zamknij ends the program with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0

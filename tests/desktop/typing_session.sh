@@ -19,9 +19,6 @@ check "the window appears" xs_launch "Rolvant v1.0" "$rolvant" || { finish; exit
 sleep 0.5
 
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }
-# Centres of the input boxes Text1 to Text6, in the window's own pixels.
-input_x=(148 268 156 276 148 268)
-input_y=(57 57 81 81 105 105)
 
 # A 10,000-character text on the clipboard, to paste now and then.
 paste_text=$(for i in $(seq 1000); do printf '12,5x 7.-9'; done)
@@ -30,7 +27,7 @@ check "the clipboard holds a 10000-character text" \
     test "$(timeout 5 xclip -o -selection clipboard | wc -c)" -eq 10000
 
 # Warm up once (a paste, a retype) so that first-use allocations count as "before".
-xs_click "${input_x[0]}" "${input_y[0]}"
+xs_click Text1
 xdotool key --clearmodifiers ctrl+a ctrl+v ctrl+a && xdotool type -- "13"
 sleep 0.3
 rss_before=$(rss_kib)
@@ -42,7 +39,7 @@ pastes=0
 start=$SECONDS
 while [ "$typed" -lt "$keystrokes" ] && [ $((SECONDS - start)) -lt "$seconds" ]; do
     box=$((RANDOM % 6))
-    xs_click "${input_x[$box]}" "${input_y[$box]}"
+    xs_click "Text$((box + 1))"
     case $((RANDOM % 12)) in
     0 | 1 | 2 | 3 | 4)
         text=''
@@ -72,18 +69,16 @@ check "memory grew by at most ${max_growth_kib} KiB ($((rss_after - rss_before))
 # A known pair: reference 14/185/70 against candidate 15/195/65.
 pair=(14 15 185 195 70 65)
 for i in 0 1 2 3 4 5; do
-    xs_click "${input_x[$i]}" "${input_y[$i]}"
+    xs_click "Text$((i + 1))"
     xdotool key --clearmodifiers ctrl+a && xdotool type -- "${pair[$i]}"
 done
-output_x=(156 276 216 176 176 176 176)
-output_y=(161 161 185 241 265 289 313)
 expected=(614,6 634,5 19,9 3,14 51,57 103,14 154,7)
 for i in 0 1 2 3 4 5 6; do
-    got=$(xs_read_box "${output_x[$i]}" "${output_y[$i]}")
+    got=$(xs_read_box "Text$((i + 7))")
     check "Text$((i + 7)) reads ${expected[$i]} (got $got)" test "$got" = "${expected[$i]}"
 done
 
-xs_click 429 305
+xs_click Command1
 xs_wait_exit 10
 check "Zamknij still ends the program with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0
 finish

@@ -76,16 +76,35 @@ xs_client_geometry() {
     WIN_H=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
-# Clicks at a point of the window's client area (in its own pixels).
-xs_click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1; }
+# Where each control sits, read from the form itself: XS_AT[NAME] is the
+# centre of that control, "X Y" in the window's own pixels.
+declare -A XS_AT
+while read -r name x y; do
+    XS_AT[$name]="$x $y"
+done < <(/usr/bin/python3 - "$(dirname "${BASH_SOURCE[0]}")/../../window/form1.ui" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for widget in ET.parse(sys.argv[1]).getroot().iter("widget"):
+    rect = widget.find("property[@name='geometry']/rect")
+    if rect is not None and widget.get("name") != "Form1":
+        g = {child.tag: int(child.text) for child in rect}
+        print(widget.get("name"), g["x"] + g["width"] // 2, g["y"] + g["height"] // 2)
+PY
+)
+
+# Clicks on a control (by its name in the form) with a mouse button, 1 unless told.
+xs_click() { # NAME [BUTTON]
+    local at=(${XS_AT[$1]})
+    xdotool mousemove --window "$WIN" "${at[0]}" "${at[1]}" click "${2:-1}"
+}
 
 # Copies a box's whole text through the clipboard and prints it. The clipboard
 # first holds a marker, so a copy the program has not made yet is never taken
 # for the box's text, however slow the machine.
-xs_read_box() { # X Y
+xs_read_box() { # NAME
     local marker="(nothing copied yet)" text i
     printf '%s' "$marker" | xclip -i -selection clipboard
-    xs_click "$1" "$2"
+    xs_click "$1"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     for i in $(seq 100); do
         text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)

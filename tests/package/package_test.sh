@@ -4,11 +4,11 @@
 # passes lintian without errors and has its dependencies and hardening, and
 # the program installed from the package starts and reports the window class
 # its desktop entry names.
-#   package_test.sh SOURCE_DIR BUILD_DIR DEB
+#   package_test.sh SOURCE_DIR BUILD_DIR (the package is the one cpack left in BUILD_DIR)
 set -uo pipefail
 src=$1
 build=$2
-deb=$3
+deb=$(ls "$build"/rolvant_*.deb | head -n1)
 . "$src/tests/desktop/xsession.sh"
 id=org.rolvant.rolvant
 
@@ -61,8 +61,8 @@ if [ -n "${WIN:-}" ]; then
     startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
     check "the window's class ($wm_class) is the desktop entry's StartupWMClass" \
         test "$wm_class" = "$startup_class"
-    check "the installed program computes the start-up figures" test "$(xs_read_box 216 185)" = "-9"
-    xs_click 429 305
+    check "the installed program computes the start-up figures" test "$(xs_read_box Text9)" = "-9"
+    xs_click Command1
     xs_wait_exit 10
     check "the installed program ends on Zamknij with status 0 (status $APP_STATUS)" test "$APP_STATUS" = 0
 fi
