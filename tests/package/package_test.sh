@@ -13,7 +13,27 @@ deb=$(ls "$build"/rolvant_*.deb | head -n1)
 id=org.rolvant.rolvant
 
 check "the desktop entry validates" desktop-file-validate "$src/packaging/$id.desktop"
-check "the metainfo validates" appstreamcli validate --no-net "$src/packaging/$id.metainfo.xml"
+check "the metainfo validates, pedantically" \
+    appstreamcli validate --pedantic --no-net "$src/packaging/$id.metainfo.xml"
+# Every English paragraph of the description has its Polish twin.
+paragraphs=$(grep -c '<p>' "$src/packaging/$id.metainfo.xml")
+polish=$(grep -c '<p xml:lang="pl">' "$src/packaging/$id.metainfo.xml")
+check "every paragraph of the description is also in Polish ($polish of $paragraphs)" \
+    test "$paragraphs" = "$polish"
+for key in Name GenericName Comment Keywords; do
+    check "the desktop entry has $key in English and in Polish" \
+        bash -c "grep -q '^$key=' '$src/packaging/$id.desktop' && grep -q '^$key\[pl\]=' '$src/packaging/$id.desktop'"
+done
+# The icon's rim holds on a dark dock: along the middle row, the outer 8 % of
+# every size, flattened on black, holds a light pixel.
+for png in "$src"/assets/icons/rolvant-*.png; do
+    size=$(identify -format %w "$png")
+    edge=$(convert "$png" -background black -flatten -colorspace Gray \
+        -crop "${size}x1+0+$((size / 2))" +repage -depth 8 gray:- | od -An -tu1 -v \
+        | tr -s ' ' '\n' | grep . | head -n $((size * 8 / 100 + 1)) | sort -n | tail -n1)
+    check "the icon $(basename "$png") has a light rim on a dark background (${edge:-none})" \
+        test "${edge:-0}" -gt 120
+done
 
 # cmake --install into a scratch prefix.
 prefix="$XS_DIR/prefix"
@@ -21,12 +41,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/rolvant share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
     share/icons/hicolor/256x256/apps/$id.png share/man/man1/rolvant.1.gz \
+    share/man/pl/man1/rolvant.1.gz \
     share/doc/rolvant/copyright share/doc/rolvant/changelog.Debian.gz; do
     check "cmake --install puts $f in place" test -f "$prefix/$f"
 done
 
 # The package.
-lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges')
+lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges')
 echo "$lint" | sed 's/^/lintian: /'
 check "lintian reports no errors" bash -c "! grep -q '^E:' <<<\"\$0\"" "$lint"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -36,15 +57,25 @@ for dep in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//' | tr -d ' '); d
     dpkg-query -W -f='${db:Status-Status}' "$dep" 2>/dev/null | grep -qx installed || missing+=" $dep"
 done
 check "every dependency is a package this machine has${missing:+ (missing:$missing)}" test -z "$missing"
-for f in usr/share/man/man1/rolvant.1.gz usr/share/doc/rolvant/copyright \
+for f in usr/share/man/man1/rolvant.1.gz usr/share/man/pl/man1/rolvant.1.gz usr/share/doc/rolvant/copyright \
     usr/share/doc/rolvant/changelog.Debian.gz usr/share/applications/$id.desktop; do
     check "the package holds /$f" bash -c "dpkg-deb -c '$deb' | grep ' ./$f\$' >/dev/null"
 done
+check "the package recommends Qt's Wayland plugin" test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
 check "the package has an extended description" test "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3
 
 # Install into a scratch root and start the installed program.
 root="$XS_DIR/root"
 dpkg-deb -x "$deb" "$root"
+# The catalogue a software centre reads, composed from the tree the package
+# installs,
+# carries the Polish description.
+compose="$XS_DIR/compose"
+appstreamcli compose --origin=rolvant --result-root="$compose" --data-dir="$compose/data" \
+    --icons-dir="$compose/icons" "$root" >/dev/null 2>&1
+check "the composed catalogue has the Polish description" \
+    bash -c "zcat '$compose'/data/rolvant.xml.gz | grep -q '<description xml:lang=\"pl\">'"
+
 flags=$(readelf -d "$root/usr/bin/rolvant")
 check "the installed program is built as PIE with immediate binding" \
     bash -c "grep -q 'BIND_NOW' <<<\"\$0\" && grep -q 'PIE' <<<\"\$0\"" "$flags"
