@@ -1,3 +1,4 @@
+#include "accessible.h"
 #include "form1.h"
 #include "testsupport.h"
 
@@ -14,16 +15,26 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void boxes_data();
     void boxes();
     void namesTellRowColumnAndUnit();
     void button();
+    void descriptions_data();
+    void descriptions();
+    void picture();
 
 private:
     std::unique_ptr<Form1> form_;
 };
+
+void TestAccessibility::initTestCase()
+{
+    // As the program's main does, once the application exists.
+    QAccessible::installFactory(RolvantAccessibleFactory);
+}
 
 void TestAccessibility::init()
 {
@@ -58,6 +69,18 @@ void TestAccessibility::boxes()
     QCOMPARE(bool(a11y->state().readOnly), edit->isReadOnly());
     QCOMPARE(bool(a11y->state().focusable), true);
     QCOMPARE(a11y->text(QAccessible::Value), edit->text());
+    // One run of text attributes over the whole figure, wherever it is asked
+    // about: a screen reader builds the line it speaks from that run.
+    QAccessibleTextInterface* text = a11y->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(edit->text().size()));
+    for (int offset : {0, 1, int(edit->text().size())}) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(edit->text().size()));
+    }
+    QCOMPARE(text->text(0, text->characterCount()), edit->text());
 }
 
 void TestAccessibility::namesTellRowColumnAndUnit()
@@ -80,8 +103,52 @@ void TestAccessibility::button()
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(button);
     QCOMPARE(a11y->role(), QAccessible::Button);
     QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("Zamknij"));
+    // The window is a window, so that a reader's "read title" finds its title.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Rolvant v1.0"));
+}
+
+void TestAccessibility::descriptions_data()
+{
+    QTest::addColumn<QString>("typed"); // "box=text", or nothing
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("description");
+    const QString range = QStringLiteral("Dozwolone: 12–17 cali");
+    QTest::newRow("input at start tells its range") << ""
+                                                    << "Text1" << range;
+    QTest::newRow("unused input says so")
+        << "Text1=11"
+        << "Text1" << range + QStringLiteral(". Ta liczba nie jest używana.");
+    QTest::newRow("current result says nothing more") << ""
+                                                      << "Text7"
+                                                      << "";
+    QTest::newRow("stale result says it is not current") << "Text1=11"
+                                                         << "Text7"
+                                                         << "nieaktualne";
+    QTest::newRow("result current again") << "Text1=14"
+                                          << "Text9"
+                                          << "";
+}
+
+void TestAccessibility::descriptions()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, description);
+    if (!typed.isEmpty())
+        form_->findChild<QLineEdit*>(typed.section(u'=', 0, 0))->setText(typed.section(u'=', 1));
+    auto* edit = form_->findChild<QLineEdit*>(box);
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+             description);
+}
+
+void TestAccessibility::picture()
+{
+    // The picture is decorative, and named for what it shows.
+    auto* picture = form_->findChild<QWidget*>(QStringLiteral("Picture1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name),
+             QStringLiteral("Opona"));
 }
 
 QTEST_MAIN(TestAccessibility)

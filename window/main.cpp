@@ -1,3 +1,4 @@
+#include "accessible.h"
 #include "form1.h"
 #include "png.h"
 
@@ -104,6 +105,7 @@ int main(int argc, char* argv[])
     }
     heldMessages.clear();
 
+    QAccessible::installFactory(RolvantAccessibleFactory);
     // Ties the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));
     if (polish)

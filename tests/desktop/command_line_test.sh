@@ -39,7 +39,10 @@ run 0 '--version +Wyświetla' 0 "-h lists the options" -- -h
 run 0 '^rolvant 1\.0\.0$' 0 "--version answers without a display" -- --version
 run 1 "$any" 1 "an unknown option is one line and status 1" -- --bogus
 run 1 "$any" 1 "no display at all is one line and status 1" QT_QPA_PLATFORM= --
-run 1 "$any" 1 "a display with no server is one line and status 1" DISPLAY=:99 QT_QPA_PLATFORM= --
+# A display number no server on this machine has taken.
+n=500
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+run 1 "$any" 1 "a display with no server is one line and status 1" DISPLAY=":$n" QT_QPA_PLATFORM= --
 run 1 "$any" 1 "a platform whose plugin is missing is one line and status 1" QT_QPA_PLATFORM=wayland-missing --
 grep -q 'DISPLAY' "$err" && grep -q 'WAYLAND_DISPLAY' "$err"
 [ $? = 0 ] && echo "ok - the line names DISPLAY and WAYLAND_DISPLAY" || { echo "not ok - the line names DISPLAY and WAYLAND_DISPLAY"; failures=$((failures + 1)); }

@@ -1,0 +1,120 @@
+#include "accessible.h"
+
+#include "form1.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace {
+
+// A box as a screen reader sees it. Qt 6.4's own interface for QLineEdit
+// reports an empty run of text attributes at every offset, from which Orca
+// builds the line it speaks one character short ("13" is heard as "1"); here
+// one run covers the whole figure. The description carries the box's state.
+class AccessibleBox : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface
+{
+public:
+    explicit AccessibleBox(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !box()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->text();
+        if (t == QAccessible::Description)
+            return Description();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = box()->isReadOnly();
+        state.editable = !box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text, its selection and the cursor, straight from the box.
+    QString text(int start, int end) const override
+    {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = box()->selectionEnd();
+        }
+    }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { box()->deselect(); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
+
+    // Editing, for the input boxes only.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        QString figure = box()->text();
+        box()->setText(figure.replace(start, end - start, text));
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    // An input box gives its accepted range, as its tooltip does, and says
+    // when its figure is not used; a result says when it is not current.
+    QString Description() const
+    {
+        if (box()->property(Form1::kStale).toBool())
+            return QStringLiteral("nieaktualne");
+        QString description = box()->toolTip();
+        if (box()->property(Form1::kUnused).toBool())
+            description += QStringLiteral(". Ta liczba nie jest używana.");
+        return description;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* RolvantAccessibleFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("Form1"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QLineEdit") && qobject_cast<Form1*>(widget->parentWidget()))
+        return new AccessibleBox(static_cast<QLineEdit*>(widget));
+    return nullptr;
+}
