@@ -6,6 +6,9 @@
 // hands the six fields to the core's recalculation pass, writes the boxes the
 // pass returns, marks the others as stale and each input as used or unused.
 // All of it runs synchronously inside the signal, on the GUI thread.
+//
+// Command1 is auto-default in the form: Enter presses it while it has focus,
+// as Space does. Form1 is no dialog, so Enter anywhere else does nothing.
 #pragma once
 
 #include "recalculation.h"
