@@ -10,9 +10,11 @@ first=$(ls "$build"/rolvant_*.deb | head -n1)
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 [ -n "${ROLVANT_KEEP_COPY:-}" ] && trap - EXIT
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%ct)}
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%ct 2>/dev/null \
+    || dpkg-parsechangelog -l "$src/packaging/changelog.Debian" -STimestamp)}
 sleep 1 # a later time for every file of the copy
-git -C "$src" ls-files -z | tar -C "$src" --null -T - -cf - | tar -C "$copy" -xf -
+tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=./fuzz-artifacts -cf - . \
+    | tar -C "$copy" -xf -
 (cd "$copy" && cmake --preset package >/dev/null && cmake --build --preset package >/dev/null \
     && cpack --preset package >/dev/null) || { echo "not ok - the second build failed"; exit 1; }
 second=$(ls "$copy"/build-deb/rolvant_*.deb | head -n1)
