@@ -34,19 +34,21 @@ double Diameter(double rim, double width, double profile)
 
 } // namespace
 
-bool InputUsable(InputBox box, std::string_view text, std::string_view sep)
+bool InputUsable(InputBox box, const StoredInputs& in, std::string_view sep)
 {
     switch (box) {
     case InputBox::Text1:
+        return RimInRange(in.Felga1.Number(sep));
     case InputBox::Text2:
-        return RimInRange(TextToNumber(text, sep));
+        return RimInRange(in.Felga2.Number(sep));
     case InputBox::Text3:
+        return WidthInRange(in.Szerokosc1.Number(sep));
     case InputBox::Text4:
-        return WidthInRange(TextToNumber(text, sep));
+        return WidthInRange(in.Szerokosc2.Number(sep));
     case InputBox::Text5:
-        return ReferenceProfileInRange(TextToNumber(text, sep));
+        return ReferenceProfileInRange(in.Profil1.Number(sep));
     case InputBox::Text6:
-        return CandidateProfileInRange(TextToInteger16(text, sep));
+        return CandidateProfileInRange(in.Profil2);
     }
     return false;
 }

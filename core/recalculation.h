@@ -24,13 +24,13 @@ struct StoredInputs
 // The input boxes: rim, width and profile, each first for the reference tyre, then the candidate.
 enum class InputBox { Text1, Text2, Text3, Text4, Text5, Text6 };
 
-// Whether a box's text is used as typed: it reads, and lies in its own range (Text6 after
-// rounding).
-bool InputUsable(InputBox box, std::string_view text, std::string_view sep);
+// Whether the pass can use the stored input of this box: it reads, and lies in its own range
+// (Profil2 already rounded).
+bool InputUsable(InputBox box, const StoredInputs& inputs, std::string_view sep);
 
 // The output boxes, in the order a pass writes them.
 enum class OutputBox : std::size_t { Text7, Text8, Text9, Text10, Text11, Text12, Text13 };
-inline constexpr std::size_t kOutputBoxCount = 7;
+inline constexpr std::size_t kOutputBoxCount = static_cast<std::size_t>(OutputBox::Text13) + 1;
 
 // What a pass writes: a new text per output box, or empty where the box keeps its text.
 struct OutputWrites

@@ -225,7 +225,7 @@ void TestRecalculation::limits()
     // The window marks a figure unused by the same ranges the pass applies.
     // Boxes go across each row: Text1 reference rim, Text2 candidate rim, and so on.
     const auto box = static_cast<InputBox>(figure * 2 + (candidate ? 1 : 0));
-    QCOMPARE(InputUsable(box, text.toStdString(), sep), !diameter.isEmpty());
+    QCOMPARE(InputUsable(box, Typed(tyres, sep), sep), !diameter.isEmpty());
 }
 
 void TestRecalculation::startUpNumbers()

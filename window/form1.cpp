@@ -51,8 +51,7 @@ void Write(QLineEdit* box, const QString& text)
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , separator_(QLocale::system().decimalPoint())
-    , separatorUtf8_(separator_.toStdString())
+    , separator_(QLocale::system().decimalPoint().toStdString())
 {
     setupUi(this);
 
@@ -135,14 +134,14 @@ void Form1::Load()
 
     // Each write runs that box's Change handler before the next one.
     const auto text = [this](const rolvant::InputValue& value) {
-        return ToQString(rolvant::NumberToText(*value.Number(separatorUtf8_), separatorUtf8_));
+        return ToQString(rolvant::NumberToText(*value.Number(separator_), separator_));
     };
     Write(Text1, text(Felga1));
     Write(Text2, text(Felga2));
     Write(Text3, text(Szerokosc1));
     Write(Text4, text(Szerokosc2));
     Write(Text5, text(Profil1));
-    Write(Text6, ToQString(rolvant::NumberToText(kStartProfile2, separatorUtf8_)));
+    Write(Text6, ToQString(rolvant::NumberToText(kStartProfile2, separator_)));
 
     Oblicz();
 }
@@ -180,7 +179,7 @@ void Form1::Text5_Change()
 void Form1::Text6_Change()
 {
     // Only the candidate profile is rounded when typed; the box keeps its text.
-    Profil2 = rolvant::TextToInteger16(Text6->text().toStdString(), separatorUtf8_);
+    Profil2 = rolvant::TextToInteger16(Text6->text().toStdString(), separator_);
     Oblicz();
 }
 
@@ -191,8 +190,8 @@ void Form1::Command1_Click()
 
 void Form1::Oblicz()
 {
-    const rolvant::OutputWrites writes = rolvant::RecalculationPass(
-        {Felga1, Felga2, Szerokosc1, Szerokosc2, Profil1, Profil2}, separatorUtf8_);
+    const rolvant::StoredInputs stored{Felga1, Felga2, Szerokosc1, Szerokosc2, Profil1, Profil2};
+    const rolvant::OutputWrites writes = rolvant::RecalculationPass(stored, separator_);
     QLineEdit* const outputs[] = {Text7, Text8, Text9, Text10, Text11, Text12, Text13};
     for (std::size_t i = 0; i < writes.texts.size(); ++i) {
         if (writes.texts[i])
@@ -202,8 +201,7 @@ void Form1::Oblicz()
     QLineEdit* const inputs[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (std::size_t i = 0; i < std::size(inputs); ++i)
         SetState(inputs[i], kUnused,
-                 !rolvant::InputUsable(static_cast<rolvant::InputBox>(i),
-                                       inputs[i]->text().toStdString(), separatorUtf8_));
+                 !rolvant::InputUsable(static_cast<rolvant::InputBox>(i), stored, separator_));
 }
 
 void Form1::SetState(QLineEdit* box, const char* state, bool on)
@@ -274,8 +272,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & Qt::KeypadModifier)
             && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)
-            && key->text() != separator_) {
-            static_cast<QLineEdit*>(watched)->insert(separator_);
+            && key->text().toStdString() != separator_) {
+            static_cast<QLineEdit*>(watched)->insert(ToQString(separator_));
             return true;
         }
     }

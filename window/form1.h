@@ -62,9 +62,8 @@ private:
     rolvant::InputValue Profil1{0.0};
     std::optional<std::int16_t> Profil2; // empty while Text6 holds no usable number
 
-    // The user's decimal separator, read once from the system locale.
-    QString separator_;
-    std::string separatorUtf8_;
+    // The user's decimal separator (UTF-8), read once from the system locale.
+    std::string separator_;
 
     // Whether the window has been centred with its frame, once the window
     // manager has told how large the frame is.

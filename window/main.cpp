@@ -97,12 +97,8 @@ int main(int argc, char* argv[])
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    for (const HeldMessage& m : std::as_const(heldMessages)) {
-        const QMessageLogger log(nullptr, 0, nullptr, m.category.constData());
-        m.type == QtDebugMsg  ? log.debug("%ls", qUtf16Printable(m.text))
-        : m.type == QtInfoMsg ? log.info("%ls", qUtf16Printable(m.text))
-                              : log.warning("%ls", qUtf16Printable(m.text));
-    }
+    for (const HeldMessage& m : std::as_const(heldMessages))
+        previous(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
     heldMessages.clear();
 
     QAccessible::installFactory(RolvantAccessibleFactory);
