@@ -86,22 +86,39 @@ Form1::Form1(QWidget* parent)
 void Form1::FitFontToDesign()
 {
     ensurePolished(); // the style's own margins are set as it polishes the boxes
+    // The controls that did not fit the last size tried. A text that fits at
+    // one size fits at every smaller one, so after the first size only these
+    // are measured again.
+    QList<const QWidget*> tight;
+    for (const QWidget* control : findChildren<const QWidget*>())
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control))
+            tight.append(control);
     // How far the tightest control could grow in this font: 1 or more when everything fits.
-    const auto room = [this](const QFont& font) {
+    const auto room = [&tight](const QFont& font) {
         const QFontMetrics metrics(font);
         qreal least = 1;
-        const auto fit = [&least](qreal available, qreal needed) {
-            if (needed > 0)
-                least = qMin(least, available / needed);
-        };
-        for (const QLabel* label : findChildren<QLabel*>())
-            fit(label->width(), metrics.horizontalAdvance(label->text()));
-        for (const QLineEdit* box : findChildren<QLineEdit*>()) {
-            const QRect area = TextArea(box, font);
-            fit(area.height(), metrics.height());
-            // One pixel more for the cursor, which QLineEdit keeps in view.
-            fit(area.width(), metrics.horizontalAdvance(box->text()) + 1);
+        QList<const QWidget*> stillTight;
+        for (const QWidget* control : std::as_const(tight)) {
+            qreal own = 1;
+            const auto fit = [&own](qreal available, qreal needed) {
+                if (needed > 0)
+                    own = qMin(own, available / needed);
+            };
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                fit(label->width(), metrics.horizontalAdvance(label->text()));
+            } else {
+                const auto* box = static_cast<const QLineEdit*>(control);
+                const QRect area = TextArea(box, font);
+                fit(area.height(), metrics.height());
+                // One pixel more for the cursor, which QLineEdit keeps in view.
+                fit(area.width(), metrics.horizontalAdvance(box->text()) + 1);
+            }
+            if (own < 1) {
+                stillTight.append(control);
+                least = qMin(least, own);
+            }
         }
+        tight = stillTight;
         return least;
     };
     QFont font = this->font();
