@@ -29,7 +29,7 @@ def main():
     except (OSError, StopIteration):
         pass
     print(f"machine: {cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}")
-    print(f"{'measure':44} {'median':>12}  against the bare window")
+    print(f"{'measure':44} {'median':>12}  against the bare form")
     for name, label in (("BM_TextToNumber", "TextToNumber(\"561,2\")"),
                         ("BM_NumberToText", "NumberToText(561.2)"),
                         ("BM_ShowHundredths", "ShowHundredths(4918.507)"),
@@ -44,9 +44,9 @@ def main():
     n = len(runs["rolvant"])
     print(f"{'start-up to window mapped: rolvant':44} {t_app:9.1f} ms  {t_app / t_base:.2f}x "
           f"({n} runs each)")
-    print(f"{'start-up to window mapped: bare window':44} {t_base:9.1f} ms")
+    print(f"{'start-up to window mapped: bare form':44} {t_base:9.1f} ms")
     print(f"{'peak memory (VmHWM): rolvant':44} {m_app:9.1f} MiB {m_app / m_base:.2f}x")
-    print(f"{'peak memory (VmHWM): bare window':44} {m_base:9.1f} MiB")
+    print(f"{'peak memory (VmHWM): bare form':44} {m_base:9.1f} MiB")
 
 
 if __name__ == "__main__":
