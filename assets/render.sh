@@ -2,9 +2,9 @@
 # Renders the shipped rasters from their SVG sources: the picture at 1x and 2x,
 # flattened on its blue-grey ground, and the icon as PNGs for the hicolor
 # theme. Each is then reduced to a palette of 256 colours, which the eye cannot
-# tell from the full-colour render (about 55 dB PSNR) but which Qt decodes in
-# half the time at start-up, at half the size. Needs librsvg2-bin, imagemagick
-# and pngquant.
+# tell from the full-colour render (about 55 dB PSNR) but which is half the
+# size and which Qt reads at start-up in about a third less time. Needs
+# librsvg2-bin, imagemagick and pngquant.
 set -euo pipefail
 cd "$(dirname "$0")"
 tmp=$(mktemp -d)
