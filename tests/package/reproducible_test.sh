@@ -15,9 +15,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%c
 sleep 1 # a later time for every file of the copy
 tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=./fuzz-artifacts -cf - . \
     | tar -C "$copy" -xf -
-(cd "$copy" && cmake --preset package >/dev/null && cmake --build --preset package >/dev/null \
-    && cpack --preset package >/dev/null) || { echo "not ok - the second build failed"; exit 1; }
-second=$(ls "$copy"/build-deb/rolvant_*.deb | head -n1)
+second=$("$copy"/scripts/package | tail -n1) || { echo "not ok - the second build failed"; exit 1; }
 if cmp -s "$first" "$second"; then
     echo "ok - a second build in $copy gives the same package, byte for byte"
     exit 0
