@@ -13,14 +13,32 @@ def medians(path):
             if b.get("aggregate_name") == "median"}
 
 
-def main():
-    core = medians(sys.argv[1])
-    keystroke = medians(sys.argv[2])
+def startup_runs(path):
     runs = {"rolvant": [], "baseline": []}
-    with open(sys.argv[3]) as f:
+    with open(path) as f:
         for line in f:
             who, micros, peak = line.split()
             runs[who].append((int(micros), int(peak)))
+    return runs
+
+
+def print_startup(runs, where):
+    t_app = statistics.median(r[0] for r in runs["rolvant"]) / 1000
+    t_base = statistics.median(r[0] for r in runs["baseline"]) / 1000
+    m_app = statistics.median(r[1] for r in runs["rolvant"]) / 1024
+    m_base = statistics.median(r[1] for r in runs["baseline"]) / 1024
+    n = len(runs["rolvant"])
+    print(f"{'start-up to window mapped' + where + ': rolvant':44} {t_app:9.1f} ms  "
+          f"{t_app / t_base:.2f}x ({n} runs each)")
+    print(f"{'start-up to window mapped' + where + ': bare form':44} {t_base:9.1f} ms")
+    print(f"{'peak memory (VmHWM)' + where + ': rolvant':44} {m_app:9.1f} MiB "
+          f"{m_app / m_base:.2f}x")
+    print(f"{'peak memory (VmHWM)' + where + ': bare form':44} {m_base:9.1f} MiB")
+
+
+def main():
+    core = medians(sys.argv[1])
+    keystroke = medians(sys.argv[2])
 
     cpu = "unknown"
     try:
@@ -37,16 +55,9 @@ def main():
         print(f"{label:44} {core[name]:9.1f} ns")
     print(f"{'one keystroke, setText to seven box writes':44} "
           f"{keystroke['BM_Keystroke'] / 1000:9.2f} us")
-    t_app = statistics.median(r[0] for r in runs["rolvant"]) / 1000
-    t_base = statistics.median(r[0] for r in runs["baseline"]) / 1000
-    m_app = statistics.median(r[1] for r in runs["rolvant"]) / 1024
-    m_base = statistics.median(r[1] for r in runs["baseline"]) / 1024
-    n = len(runs["rolvant"])
-    print(f"{'start-up to window mapped: rolvant':44} {t_app:9.1f} ms  {t_app / t_base:.2f}x "
-          f"({n} runs each)")
-    print(f"{'start-up to window mapped: bare form':44} {t_base:9.1f} ms")
-    print(f"{'peak memory (VmHWM): rolvant':44} {m_app:9.1f} MiB {m_app / m_base:.2f}x")
-    print(f"{'peak memory (VmHWM): bare form':44} {m_base:9.1f} MiB")
+    print_startup(startup_runs(sys.argv[3]), "")
+    if len(sys.argv) > 4:
+        print_startup(startup_runs(sys.argv[4]), " under Wine")
 
 
 if __name__ == "__main__":

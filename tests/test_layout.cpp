@@ -166,8 +166,10 @@ void TestLayout::frame()
     QCOMPARE(form_->size(), QSize(522, 344));
     QCOMPARE(form_->minimumSize(), QSize(522, 344));
     QCOMPARE(form_->maximumSize(), QSize(522, 344));
+    // The whole frame is centred, title bar included, once the window system
+    // has framed and activated the window (without a frame, the client area).
     const QPoint screenCentre = form_->screen()->availableGeometry().center();
-    QVERIFY((form_->geometry().center() - screenCentre).manhattanLength() <= 1);
+    QTRY_VERIFY((form_->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
 }
 
 void TestLayout::enterPressesOnlyTheFocusedButton_data()

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Makes the Windows installer and the portable zip from what cmake --install
 # puts in place, and prints their paths, the installer last.
-#   installer.sh BUILD_DIR VERSION
+#   installer.sh BUILD_DIR VERSION STRIP
 set -euo pipefail
 build=$1
 version=$2
+strip=$3
 here=$(cd "$(dirname "$0")" && pwd)
 stage=$build/stage
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
+# Symbol tables are of no use to users and make up half of the DLLs.
+find "$stage" -name '*.dll' -o -name '*.exe' | xargs "$strip" --strip-unneeded
 
 # The installer's file list, so that its uninstaller removes exactly what it
 # put in place: each folder's files, then the folders, deepest first.

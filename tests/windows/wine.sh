@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Runs the Windows build's test programs under Wine, each in a Wine prefix of
-# the build tree's own and on a private X display, so that nothing touches the
+# Runs the Windows build's test programs under Wine, in Wine prefixes of the
+# build tree's own and on a private X display, so that nothing touches the
 # user's own Wine set-up, menus or screen.
-#   wine.sh init PREFIX             makes a fresh Wine prefix, set up as below
-#   wine.sh run PREFIX DLLS EXE...  runs a QtTest program and prints its results;
-#                                   DLLS lists the folders its DLLs are in, as
-#                                   PATH does, with colons
+#   wine.sh init BASE             makes fresh Wine prefixes BASE-pl_PL and
+#                                 BASE-en_US, set up as below
+#   wine.sh run BASE DLLS EXE...  runs a QtTest program and prints its results,
+#                                 in the prefix of the locale LC_ALL names;
+#                                 DLLS lists the folders its DLLs are in, as
+#                                 PATH does, with colons
+#   wine.sh start PREFIX EXE...   runs a Windows program in that prefix
+# Regional settings belong to the Windows user, in the prefix's registry, and
+# Wine sets them from the locale of the program it starts. Programs started at
+# once under two locales would fight over them, so each locale has its own
+# prefix, as each Windows user has their own settings.
 # Sourced, it only sets up the environment and defines wine_init.
 set -uo pipefail
 
@@ -21,6 +28,7 @@ unset QT_QPA_PLATFORM
 # Liberation Sans stands in for it, as a sans-serif face stands on Windows.
 wine_init() {
     export WINEPREFIX=$1
+    wineserver --kill 2>/dev/null
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 || return 1
@@ -33,24 +41,35 @@ wine_init() {
 
 case ${1:-} in
 init)
-    wine_init "$2"
+    for locale in pl_PL en_US; do
+        LC_ALL=$locale.UTF-8 wine_init "$2-$locale" &
+    done
+    wait -n && wait -n
+    ;;
+start)
+    export WINEPREFIX=$2
+    shift 2
+    exec wine "$@"
     ;;
 run)
-    export WINEPREFIX=$2
+    locale=${LC_ALL:-pl_PL.UTF-8}
+    export WINEPREFIX=$2-${locale%%.*}
     WINEPATH=$(sed 's|^|Z:|; s|:/|;Z:/|g' <<<"$3")
     export WINEPATH
     exe=$4
     shift 4
-    results=$(mktemp)
+    # A window manager on the display, as on a desktop: without one Wine
+    # waits two seconds for it at every window it hides.
+    . "$(dirname "$0")/../desktop/xsession.sh"
+    xs_start_display 1024x768 || exit 1
     # Wine's console output is unreliable, so QtTest writes its results to a file.
-    xvfb-run -a -s "-screen 0 1024x768x24" wine "$exe" -o "Z:$results,txt" "$@" >/dev/null 2>&1
+    wine "$exe" -o "Z:$XS_DIR/results.txt,txt" "$@" >/dev/null 2>&1
     status=$?
-    cat "$results"
-    rm -f "$results"
+    cat "$XS_DIR/results.txt"
     exit $status
     ;;
 *)
-    echo "usage: wine.sh init PREFIX | wine.sh run PREFIX DLLS EXE [ARGS...]" >&2
+    echo "usage: wine.sh init PREFIX | start PREFIX EXE [ARGS...] | run PREFIX DLLS EXE [ARGS...]" >&2
     exit 2
     ;;
 esac
