@@ -17,10 +17,18 @@ start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Program
 desktop="$WINEPREFIX/drive_c/users/Public/Desktop/Rolvant.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rolvant'
 
-# The value of one entry of the uninstall key, as Windows' reg prints it.
+# The value of one entry of the uninstall key, from an export of the key
+# (reg's own listing comes in the console's code page): a text as it is, a
+# number in decimal.
 uninstall_value() { # NAME
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n {
-        sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }'
+    rm -f "$WINEPREFIX/drive_c/uninstall.reg"
+    wine reg export "$key" 'C:\uninstall.reg' /y >/dev/null 2>&1
+    iconv -f UTF-16 -t UTF-8 "$WINEPREFIX/drive_c/uninstall.reg" 2>/dev/null | python3 -c '
+import re, sys
+for line in sys.stdin:
+    m = re.match(r"\"(.*?)\"=(?:\"(.*)\"|dword:([0-9a-f]{8}))\r?$", line)
+    if m and m[1] == sys.argv[1]:
+        print(re.sub(r"\\(.)", r"\1", m[2]) if m[2] is not None else int(m[3], 16))' "$1"
 }
 # Runs an installer or uninstaller and waits until all it started has ended.
 run_silently() { # EXE ARGS...
@@ -69,7 +77,7 @@ install)
         test "$(uninstall_value UninstallString)" = '"C:\Program Files\Rolvant\uninstall.exe"'
     check "it says how to uninstall silently" \
         test "$(uninstall_value QuietUninstallString)" = '"C:\Program Files\Rolvant\uninstall.exe" /S'
-    size=$(($(uninstall_value EstimatedSize)))
+    size=$(uninstall_value EstimatedSize)
     actual=$(du -sk "$program_dir" | cut -f1)
     check "its estimated size is the installed size ($size KiB, du says $actual)" \
         test $((size * 10)) -gt $((actual * 9)) -a $((size * 10)) -lt $((actual * 11))
