@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The window on screens of four densities, set as desktops set them (Xft.dpi):
-# 96, 120, 144 and 192 dpi, scales 1, 1.25, 1.5 and 2. Fractional scales are
+# The window on screens of four densities, set as desktops set them (Xft.dpi,
+# and under Wine the display scaling of Windows' settings, LogPixels): 96,
+# 120, 144 and 192 dpi, scales 1, 1.25, 1.5 and 2. Fractional scales are
 # drawn at the nearest whole one, so the window is always 1x or 2x the design
 # in device pixels, its outlines whole pixels, its picture drawn 1:1 from the
 # raster made for that scale, and no seam between the picture and its outline.
-#   hidpi_test.sh ROLVANT TYRE_PNG TYRE_2X_PNG
+#   hidpi_test.sh TYRE_PNG TYRE_2X_PNG COMMAND...
+# With WINEPREFIX set, the command is a Windows program in that prefix.
 set -uo pipefail
-rolvant=$1
-tyre1x=$2
-tyre2x=$3
+tyre1x=$1
+tyre2x=$2
+shift 2
+program=("$@")
 . "$(dirname "$0")/xsession.sh"
 
 xs_start_display 1600x1000 || exit 1
@@ -20,7 +23,10 @@ for setting in "96 1" "120 1" "144 2" "192 2"; do
     dpi=$1 scale=$2
     tyre=$([ "$scale" = 2 ] && echo "$tyre2x" || echo "$tyre1x")
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-    check "at $dpi dpi the window appears" xs_launch "Rolvant v1.0" "$rolvant" || { finish; exit 1; }
+    if [ -n "${WINEPREFIX:-}" ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    fi
+    check "at $dpi dpi the window appears" xs_launch "Rolvant v1.0" "${program[@]}" || { finish; exit 1; }
     sleep 0.8
     xs_client_geometry
     check "at $dpi dpi the client area is ${scale}x the design (${WIN_W}x${WIN_H})" \
@@ -46,4 +52,6 @@ for setting in "96 1" "120 1" "144 2" "192 2"; do
     kill "$APP_PID"
     xs_wait_exit 10
 done
+# Windows keeps its scaling in the prefix: give it back as it was.
+[ -z "${WINEPREFIX:-}" ] || wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 finish

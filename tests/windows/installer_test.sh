@@ -62,6 +62,15 @@ install)
     for dll in Qt6Core Qt6Gui Qt6Widgets libstdc++-6 libgcc_s_seh-1 libwinpthread-1; do
         check "$dll.dll is beside it" test -f "$program_dir/$dll.dll"
     done
+    exe=$program_dir/rolvant.exe
+    check "rolvant.exe is a Windows GUI program, which opens no console" \
+        bash -c "x86_64-w64-mingw32-objdump -p '$exe' | grep -q '^Subsystem.*(Windows GUI)'"
+    check "rolvant.exe carries its icon in each of its six sizes" \
+        test "$(wrestool -l "$exe" | grep -c 'type=icon ')" = 6
+    version_info=$(wrestool -x --raw --type=version "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr -d '\0')
+    tells() { grep -aq "$1" <<<"$version_info"; }
+    check "rolvant.exe gives Explorer its product name" tells 'ProductNameRolvant'
+    check "rolvant.exe gives Explorer its version" tells "ProductVersion$version"
     check "Qt's Windows platform plugin is in place" test -f "$program_dir/platforms/qwindows.dll"
     check "Qt's licence comes along" test -f "$program_dir/licenses/Qt/LGPL-3.0-only.txt"
     check "installing over the older version removed what only it had" \
