@@ -28,12 +28,12 @@ def print_startup(runs, where):
     m_app = statistics.median(r[1] for r in runs["rolvant"]) / 1024
     m_base = statistics.median(r[1] for r in runs["baseline"]) / 1024
     n = len(runs["rolvant"])
-    print(f"{'start-up to window mapped' + where + ': rolvant':44} {t_app:9.1f} ms  "
+    print(f"{'start-up to window mapped' + where + ': rolvant':50} {t_app:9.1f} ms  "
           f"{t_app / t_base:.2f}x ({n} runs each)")
-    print(f"{'start-up to window mapped' + where + ': bare form':44} {t_base:9.1f} ms")
-    print(f"{'peak memory (VmHWM)' + where + ': rolvant':44} {m_app:9.1f} MiB "
+    print(f"{'start-up to window mapped' + where + ': bare form':50} {t_base:9.1f} ms")
+    print(f"{'peak memory (VmHWM)' + where + ': rolvant':50} {m_app:9.1f} MiB "
           f"{m_app / m_base:.2f}x")
-    print(f"{'peak memory (VmHWM)' + where + ': bare form':44} {m_base:9.1f} MiB")
+    print(f"{'peak memory (VmHWM)' + where + ': bare form':50} {m_base:9.1f} MiB")
 
 
 def main():
@@ -47,13 +47,13 @@ def main():
     except (OSError, StopIteration):
         pass
     print(f"machine: {cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}")
-    print(f"{'measure':44} {'median':>12}  against the bare form")
+    print(f"{'measure':50} {'median':>12}  against the bare form")
     for name, label in (("BM_TextToNumber", "TextToNumber(\"561,2\")"),
                         ("BM_NumberToText", "NumberToText(561.2)"),
                         ("BM_ShowHundredths", "ShowHundredths(4918.507)"),
                         ("BM_Pass", "one recalculation pass, both tyres in range")):
-        print(f"{label:44} {core[name]:9.1f} ns")
-    print(f"{'one keystroke, setText to seven box writes':44} "
+        print(f"{label:50} {core[name]:9.1f} ns")
+    print(f"{'one keystroke, setText to seven box writes':50} "
           f"{keystroke['BM_Keystroke'] / 1000:9.2f} us")
     print_startup(startup_runs(sys.argv[3]), "")
     if len(sys.argv) > 4:

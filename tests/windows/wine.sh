@@ -28,7 +28,7 @@ unset QT_QPA_PLATFORM
 # Liberation Sans stands in for it, as a sans-serif face stands on Windows.
 wine_init() {
     export WINEPREFIX=$1
-    wineserver --kill 2>/dev/null
+    wineserver --kill 2>/dev/null || true
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 || return 1
