@@ -14,7 +14,7 @@ trap xs_cleanup EXIT
 
 failures=0
 passes=0
-check() { # check DESCRIPTION COMMAND...
+check() { # check DESCRIPTION COMMAND...; returns the command's success
     local what=$1
     shift
     if "$@"; then
@@ -23,6 +23,7 @@ check() { # check DESCRIPTION COMMAND...
     else
         echo "not ok - $what"
         failures=$((failures + 1))
+        return 1
     fi
 }
 finish() {

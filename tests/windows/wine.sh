@@ -5,7 +5,8 @@
 #   wine.sh init BASE             makes fresh Wine prefixes BASE-pl_PL and
 #                                 BASE-en_US, set up as below
 #   wine.sh run BASE DLLS EXE...  runs a QtTest program and prints its results,
-#                                 in the prefix of the locale LC_ALL names;
+#                                 in the prefix of the locale LC_ALL names
+#                                 (Polish unless it names one);
 #                                 DLLS lists the folders its DLLs are in, as
 #                                 PATH does, with colons
 #   wine.sh start PREFIX EXE...   runs a Windows program in that prefix
@@ -49,11 +50,14 @@ init)
 start)
     export WINEPREFIX=$2
     shift 2
+    # A Wine server still running for the prefix keeps the regional settings
+    # of the program before; this one starts with a server of its own.
+    wineserver --wait
     exec wine "$@"
     ;;
 run)
-    locale=${LC_ALL:-pl_PL.UTF-8}
-    export WINEPREFIX=$2-${locale%%.*}
+    export LC_ALL=${LC_ALL:-pl_PL.UTF-8}
+    export WINEPREFIX=$2-${LC_ALL%%.*}
     WINEPATH=$(sed 's|^|Z:|; s|:/|;Z:/|g' <<<"$3")
     export WINEPATH
     exe=$4
