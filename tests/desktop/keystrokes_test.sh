@@ -2,7 +2,8 @@
 # Types each row of keystrokes.tsv into the real window on a real display
 # (Xvfb with metacity) with xdotool, and reads every box back through the
 # clipboard, as a user would copy it. The same table serves the Linux program
-# and the installed Windows one under Wine, so both show the same texts.
+# and the installed Windows one under Wine, so both show the same texts; last,
+# a paste through the Polish context menu.
 #   keystrokes_test.sh COMMAND...   the command that starts the program
 # The locale comes from LC_ALL: a Polish one types and reads commas, any other dots.
 set -uo pipefail
@@ -47,5 +48,15 @@ while IFS=$'\t' read -r name box keys expected; do
         || echo "#   shown:    ${shown[*]}"$'\n'"#   expected: $expected"
     type_into "$box" "${start_up[$box]}"
 done <"$here/keystrokes.tsv"
+
+# Qt's own texts are Polish too, whatever the regional settings: in a box's
+# context menu "Wklej" (paste) answers to its Polish access key, W.
+printf '%s' 195 | xclip -i -selection clipboard
+xs_click Text3
+xdotool key --clearmodifiers ctrl+a
+xs_click Text3 3
+sleep 0.5
+xdotool key --clearmodifiers w
+check "the context menu's Polish \"Wklej\" pastes" test "$(xs_read_box Text3)" = 195
 
 finish
