@@ -7,42 +7,51 @@
 #include <QIcon>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 namespace {
 
-// Answers --help and --version, and refuses an option it does not know, with
-// one line and status 1; each of these ends the program. Qt's own options
-// (-platform, -style, -display and the rest) pass, for QApplication to take.
-void CheckCommandLine(const QCoreApplication& app)
+// The program's own options, --help and --version, described in Polish.
+// Qt's own options (-platform, -style, -name and the rest) are left to Qt.
+struct Options
 {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Porównuje dwa rozmiary opon: średnice kół, ich różnicę i różnicę "
-                       "wskazań prędkości."));
     // Qt's own help option describes itself in English only.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Wyświetla tę pomoc i kończy."));
-    parser.addOption(help);
-    parser.addVersionOption();
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "style",
-                             "stylesheet", "session", "display", "geometry", "title",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "qmljsdebugger"}) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Wyświetla tę pomoc i kończy.")};
+    QCommandLineOption version = parser.addVersionOption();
+
+    Options()
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Porównuje dwa rozmiary opon: średnice kół, ich różnicę i różnicę "
+                           "wskazań prędkości."));
+        parser.addOption(help);
     }
-    for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb"}) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    parser.process(app);
-    if (parser.isSet(help))
-        parser.showHelp();
+};
+
+// Answers --help and --version, either of which ends the program, before any
+// display is looked for. Everything else is left for Qt to take.
+void AnswerHelpOrVersion(const QCoreApplication& app)
+{
+    Options options;
+    options.parser.parse(app.arguments());
+    if (options.parser.isSet(options.help))
+        options.parser.showHelp();
+    if (options.parser.isSet(options.version))
+        options.parser.showVersion();
+}
+
+// Refuses, in one line with status 1, an option that neither Qt nor the
+// platform took from the command line as QApplication started.
+void RefuseUnknownOptions(const QCoreApplication& app)
+{
+    Options options;
+    options.parser.process(app);
 }
 
 // What Qt said while it looked for the display, held back until it is known
@@ -58,11 +67,22 @@ QList<HeldMessage> heldMessages;
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        // Qt found no display, or no way to reach the one named: say so
-        // plainly instead of aborting as if the program had crashed.
-        std::fputs("rolvant: nie można otworzyć okna: brak sesji graficznej (zmienna DISPLAY "
-                   "albo WAYLAND_DISPLAY nie wskazuje działającego serwera)\n",
-                   stderr);
+        // No window can be opened: say why in one line instead of aborting as
+        // if the program had crashed. Where there is no display to reach,
+        // name the variables that say where it is; otherwise give Qt's own
+        // reason, the first thing it said (a platform plugin not found, say).
+        const auto noDisplay = [](const HeldMessage& m) {
+            return m.text.contains(QLatin1String("connect to display"))
+                   || m.text.contains(QLatin1String("wl_display"));
+        };
+        if (heldMessages.isEmpty()
+            || std::any_of(heldMessages.cbegin(), heldMessages.cend(), noDisplay))
+            std::fputs("rolvant: nie można otworzyć okna: brak sesji graficznej (zmienna DISPLAY "
+                       "albo WAYLAND_DISPLAY nie wskazuje działającego serwera)\n",
+                       stderr);
+        else
+            std::fprintf(stderr, "rolvant: nie można otworzyć okna: %s\n",
+                         qUtf8Printable(heldMessages.first().text.simplified()));
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages.append({type, QByteArray(context.category ? context.category : "default"), text});
@@ -85,14 +105,20 @@ int main(int argc, char* argv[])
     QTranslator qtTexts;
     const bool polish = qtTexts.load(QStringLiteral(":/i18n/qtbase_pl.qm"));
 
-    // Options are looked at before the display is, so that --help and
-    // --version answer anywhere.
+    // --help and --version are looked at before the display is, so that
+    // they answer anywhere.
     if (argc > 1) {
         QCoreApplication commandLine(argc, argv);
         if (polish)
             QCoreApplication::installTranslator(&qtTexts);
-        CheckCommandLine(commandLine);
+        AnswerHelpOrVersion(commandLine);
     }
+
+    // A variable that is set but empty names no display: without it, Qt
+    // looks for the display, and fails, as it does where neither is set.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (qEnvironmentVariableIsSet(variable) && qEnvironmentVariableIsEmpty(variable))
+            qunsetenv(variable);
 
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
@@ -100,12 +126,13 @@ int main(int argc, char* argv[])
     for (const HeldMessage& m : std::as_const(heldMessages))
         previous(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
     heldMessages.clear();
+    if (polish)
+        QCoreApplication::installTranslator(&qtTexts);
+    RefuseUnknownOptions(app);
 
     QAccessible::installFactory(RolvantAccessibleFactory);
     // Ties the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));
-    if (polish)
-        QCoreApplication::installTranslator(&qtTexts);
 
     // Every size shipped, so that dense screens get a sharp one.
     QIcon icon;
