@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -30,6 +31,10 @@ private slots:
     void typing();
     void staleOutputsWhileReferenceIsOut();
     void lockedBoxes();
+    void resultCopiesLikeACell_data();
+    void resultCopiesLikeACell();
+    void contextMenuCopies_data();
+    void contextMenuCopies();
     void longPasteIsCut();
     void pastedWhiteSpaceIsIgnored();
     void boxStates_data();
@@ -214,6 +219,72 @@ void TestForm1::lockedBoxes()
         QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), before);
     }
+}
+
+void TestForm1::resultCopiesLikeACell_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("selected"); // characters selected from the start, 0 for none
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("nothing selected copies the whole figure") << 13 << 0 << "147,56";
+    QTest::newRow("a negative figure whole") << 10 << 0 << "-1,63";
+    QTest::newRow("a selection copies only itself") << 13 << 3 << "147";
+}
+
+void TestForm1::resultCopiesLikeACell()
+{
+    QFETCH(int, output);
+    QFETCH(int, selected);
+    QFETCH(QString, copied);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+    QLineEdit* result = box(output);
+    QTest::mouseClick(result, Qt::LeftButton, {}, result->rect().center());
+    QVERIFY(!result->hasSelectedText());
+    if (selected > 0)
+        result->setSelection(0, selected);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), local(copied));
+}
+
+void TestForm1::contextMenuCopies_data()
+{
+    QTest::addColumn<int>("entry"); // from the top of the menu
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("Copy with nothing selected") << 0 << "98,37";
+    QTest::newRow("every result as a table") << -1
+                                             << "\tWzorcowa opona\t\tTarkon\n"
+                                                "Średnica koła\t561,2\tmm\t552,2\tmm\n"
+                                                "Różnica średnicy koła\t-9\tmm\n"
+                                                "Różnica w prędkości (%)\t-1,63\t%\n"
+                                                "50 km/h\t49,19\tkm/h\n"
+                                                "100km/h\t98,37\tkm/h\n"
+                                                "150km/h\t147,56\tkm/h\n";
+}
+
+// Opens a result box's context menu from the keyboard, as the Menu key
+// does, and picks an entry (-1 for the last).
+void TestForm1::contextMenuCopies()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, copied);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+    QLineEdit* result = box(12);
+    result->setFocus();
+    result->deselect();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, result->rect().center());
+    QApplication::sendEvent(result, &menuKey);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    const QList<QAction*> entries = menu->actions();
+    QAction* picked = entries.at(entry < 0 ? entries.size() - 1 : entry);
+    QVERIFY(picked->isEnabled());
+    picked->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), local(copied));
 }
 
 void TestForm1::longPasteIsCut()

@@ -1,8 +1,11 @@
 #include "form1.h"
 #include "png.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -39,6 +42,16 @@ QRect TextArea(const QLineEdit* box, const QFont& font)
     return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
 }
 
+// Copies what a result box shows: the selection, or the whole figure where
+// nothing is selected, as a spreadsheet copies a cell.
+void CopyFigure(QLineEdit* box)
+{
+    if (box->hasSelectedText())
+        box->copy();
+    else
+        QGuiApplication::clipboard()->setText(box->text());
+}
+
 // Writes a figure into a box and shows it from its first character, however
 // wide it is.
 void Write(QLineEdit* box, const QString& text)
@@ -63,6 +76,12 @@ Form1::Form1(QWidget* parent)
 
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
         box->installEventFilter(this);
+    for (QLineEdit* box : {Text7, Text8, Text9, Text10, Text11, Text12, Text13}) {
+        box->installEventFilter(this);
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this,
+                [this, box](const QPoint& at) { ShowResultMenu(box, at); });
+    }
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
@@ -221,6 +240,41 @@ void Form1::Oblicz()
                  !rolvant::InputUsable(static_cast<rolvant::InputBox>(i), stored, separator_));
 }
 
+// Qt's own menu for a read-only box, whose first entry, Copy, copies the
+// whole figure when nothing is selected, and one more entry for all results.
+void Form1::ShowResultMenu(QLineEdit* box, const QPoint& at)
+{
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->actions().constFirst();
+    copy->disconnect(box);
+    copy->setEnabled(!box->text().isEmpty());
+    connect(copy, &QAction::triggered, box, [box] { CopyFigure(box); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Kopiuj wszystkie wyniki"), this, &Form1::CopyAllResults);
+    menu->popup(box->mapToGlobal(at));
+}
+
+// Every result as the window shows it, one row per line as the rows read
+// from left to right, caption, figure and unit in cells of their own, under
+// the two tyres' column headings.
+void Form1::CopyAllResults() const
+{
+    const QList<QStringList> rows = {
+        {QString(), Label1->text(), QString(), Label2->text()},
+        {Label6->text(), Text7->text(), Label10->text(), Text8->text(), Label11->text()},
+        {Label7->text(), Text9->text(), Label12->text()},
+        {Label8->text(), Text10->text(), Label13->text()},
+        {Label9->text(), Text11->text(), Label16->text()},
+        {Label14->text(), Text12->text(), Label17->text()},
+        {Label15->text(), Text13->text(), Label18->text()},
+    };
+    QString table;
+    for (const QStringList& row : rows)
+        table += row.join(u'\t') + u'\n';
+    QGuiApplication::clipboard()->setText(table);
+}
+
 void Form1::SetState(QLineEdit* box, const char* state, bool on)
 {
     if (box->property(state).toBool() == on)
@@ -283,14 +337,20 @@ bool Form1::event(QEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    // In an input box the keypad's decimal key types the user's separator,
-    // whatever the keyboard layout puts on it, as spreadsheets do.
     if (event->type() == QEvent::KeyPress) {
+        auto* box = static_cast<QLineEdit*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & Qt::KeypadModifier)
+        // Ctrl+C in a result box with nothing selected copies the whole figure.
+        if (box->isReadOnly() && key->matches(QKeySequence::Copy) && !box->hasSelectedText()) {
+            CopyFigure(box);
+            return true;
+        }
+        // In an input box the keypad's decimal key types the user's separator,
+        // whatever the keyboard layout puts on it, as spreadsheets do.
+        if (!box->isReadOnly() && (key->modifiers() & Qt::KeypadModifier)
             && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)
             && key->text().toStdString() != separator_) {
-            static_cast<QLineEdit*>(watched)->insert(ToQString(separator_));
+            box->insert(ToQString(separator_));
             return true;
         }
     }

@@ -7,6 +7,10 @@
 // pass returns, marks the others as stale and each input as used or unused.
 // All of it runs synchronously inside the signal, on the GUI thread.
 //
+// A result box copies its whole figure when nothing in it is selected, by
+// Ctrl+C or from its context menu, which also copies every result at once as
+// a tab-separated table with the window's captions.
+//
 // Command1 is auto-default in the form: Enter presses it while it has focus,
 // as Space does. Form1 is no dialog, so Enter anywhere else does nothing.
 #pragma once
@@ -49,6 +53,9 @@ private:
     void Text6_Change();
     void Command1_Click();
     void Oblicz();
+
+    void ShowResultMenu(QLineEdit* box, const QPoint& at);
+    void CopyAllResults() const;
 
     void FitFontToDesign();
     void SetState(QLineEdit* box, const char* state, bool on);
