@@ -165,6 +165,16 @@ std::optional<std::int16_t> ToInteger16(double x)
     return static_cast<std::int16_t>(r);
 }
 
+std::optional<std::string_view> MistakenSeparator(std::string_view text, std::string_view sep)
+{
+    if (TextToNumber(text, sep))
+        return std::nullopt;
+    for (std::string_view other : {",", "."})
+        if (other != sep && text.find(other) != std::string_view::npos && TextToNumber(text, other))
+            return other;
+    return std::nullopt;
+}
+
 std::optional<std::int16_t> TextToInteger16(std::string_view text, std::string_view sep)
 {
     const auto value = TextToNumber(text, sep);

@@ -16,6 +16,10 @@ namespace rolvant {
 // anything else.
 std::optional<double> TextToNumber(std::string_view text, std::string_view sep);
 
+// The everyday separator, ',' or '.', that the text reads with when it does not read with `sep`,
+// as a figure typed under other regional settings does; nullopt when none would help.
+std::optional<std::string_view> MistakenSeparator(std::string_view text, std::string_view sep);
+
 // Writes x rounded to 15 significant digits in plain decimal form, never with an exponent or
 // trailing zeros.
 std::string NumberToText(double x, std::string_view sep);

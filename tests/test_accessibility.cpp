@@ -120,6 +120,11 @@ void TestAccessibility::descriptions_data()
     QTest::newRow("unused input says so")
         << "Text1=11"
         << "Text1" << range + QStringLiteral(". Ta liczba nie jest używana.");
+    QTest::newRow("figure typed with a dot says the comma is expected")
+        << "Text5=55.5"
+        << "Text5"
+        << QStringLiteral("Dozwolone: 45–80 %. Separatorem dziesiętnym jest „,”, nie „.”. "
+                          "Ta liczba nie jest używana.");
     QTest::newRow("current result says nothing more") << ""
                                                       << "Text7"
                                                       << "";

@@ -44,6 +44,8 @@ private slots:
     void keypadDecimalKeyTypesTheSeparator();
     void inputsTellTheirRange_data();
     void inputsTellTheirRange();
+    void wrongSeparatorIsExplained_data();
+    void wrongSeparatorIsExplained();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram(); // runs the event loop; keep it last
 
@@ -358,9 +360,13 @@ void TestForm1::boxStates()
         const bool isUnused = unused.contains(n);
         QCOMPARE(b->property(Form1::kStale).toBool(), isStale);
         QCOMPARE(b->property(Form1::kUnused).toBool(), isUnused);
-        // A stale result is drawn in the disabled text colour, a current one as usual.
-        QCOMPARE(b->palette().color(QPalette::Active, QPalette::Text),
-                 desktop.color(isStale ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+        // A stale result is drawn in a grey of its own (its contrast is the
+        // style tests' to check), a current one as usual.
+        const QColor shown = b->palette().color(QPalette::Active, QPalette::Text);
+        if (isStale)
+            QVERIFY(shown != desktop.color(QPalette::Active, QPalette::Text));
+        else
+            QCOMPARE(shown, desktop.color(QPalette::Active, QPalette::Text));
         // An unused figure's box is on another ground; its text stays the desktop's.
         QCOMPARE(b->palette().color(QPalette::Active, QPalette::Base)
                      != desktop.color(QPalette::Active, QPalette::Base),
@@ -430,6 +436,38 @@ void TestForm1::inputsTellTheirRange()
     QFETCH(int, input);
     QFETCH(QString, tip);
     QCOMPARE(box(input)->toolTip(), tip);
+}
+
+void TestForm1::wrongSeparatorIsExplained_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QStringList>("typed"); // one after the other, each replacing the last
+    QTest::addColumn<bool>("explained");    // whether the tooltip names the separator
+
+    // Written for a comma locale: under a dot locale the separators swap.
+    QTest::newRow("other separator in the reference profile") << 5 << QStringList{"55.5"} << true;
+    QTest::newRow("other separator in the candidate rim") << 2 << QStringList{"13.5"} << true;
+    QTest::newRow("out of range needs no word on separators") << 1 << QStringList{"11"} << false;
+    QTest::newRow("letters need no word on separators") << 3 << QStringList{"1.5x"} << false;
+    QTest::newRow("mended figure drops the word") << 5 << QStringList{"55.5", "55,5"} << false;
+}
+
+void TestForm1::wrongSeparatorIsExplained()
+{
+    QFETCH(int, input);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, explained);
+
+    QLineEdit* edit = box(input);
+    const QString designed = edit->toolTip();
+    for (const QString& text : typed) {
+        selectAll(edit);
+        QTest::keyClicks(edit, local(text));
+    }
+    const QString other = local(QStringLiteral("."));
+    const QString hint = QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
+                             .arg(QString::fromStdString(sep_), other);
+    QCOMPARE(edit->toolTip(), explained ? designed + hint : designed);
 }
 
 void TestForm1::closingEndsTheProgram_data()

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+using rolvant::MistakenSeparator;
 using rolvant::NumberToText;
 using rolvant::ShowHundredths;
 using rolvant::TextToNumber;
@@ -41,6 +42,8 @@ class TestNumber : public QObject
 private slots:
     void textToNumber_data();
     void textToNumber();
+    void mistakenSeparator_data();
+    void mistakenSeparator();
     void numberToText_data();
     void numberToText();
     void diametersRoundTrip();
@@ -104,6 +107,36 @@ void TestNumber::textToNumber()
     QCOMPARE(actual.has_value(), expected.has_value());
     if (expected)
         QVERIFY_EXACT(*actual, *expected);
+}
+
+void TestNumber::mistakenSeparator_data()
+{
+    QTest::addColumn<std::string>("sep");
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("mistaken"); // empty where none is to blame
+
+    QTest::newRow("dot under a comma locale")
+        << std::string(",") << std::string("55.5") << std::string(".");
+    QTest::newRow("comma under a dot locale")
+        << std::string(".") << std::string("55,5") << std::string(",");
+    QTest::newRow("dot under the Arabic separator")
+        << std::string("\u066B") << std::string("55.5") << std::string(".");
+    QTest::newRow("comma under the Arabic separator")
+        << std::string("\u066B") << std::string("-,5") << std::string(",");
+    QTest::newRow("reads as typed") << std::string(",") << std::string("55,5") << std::string();
+    QTest::newRow("whole figure") << std::string(".") << std::string("55") << std::string();
+    QTest::newRow("letters") << std::string(",") << std::string("5a.5") << std::string();
+    QTest::newRow("two of the other") << std::string(",") << std::string("1.2.5") << std::string();
+    QTest::newRow("empty") << std::string(",") << std::string() << std::string();
+}
+
+void TestNumber::mistakenSeparator()
+{
+    QFETCH(std::string, sep);
+    QFETCH(std::string, text);
+    QFETCH(std::string, mistaken);
+    const auto actual = MistakenSeparator(text, sep);
+    QCOMPARE(std::string(actual.value_or("")), mistaken);
 }
 
 void TestNumber::numberToText_data()

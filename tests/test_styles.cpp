@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The window under every style Debian ships for Qt 6, at the screen scale the
@@ -41,6 +43,23 @@ QRect TextArea(const QLineEdit* box)
         ->subElementRect(QStyle::SE_LineEditContents, &option, box)
         .marginsRemoved(box->textMargins())
         .adjusted(2, 0, -2, 0);
+}
+
+// WCAG's contrast ratio of two colours, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        const double channels[] = {c.redF(), c.greenF(), c.blueF()};
+        for (int i = 0; i < 3; ++i) {
+            const double v = channels[i];
+            sum += weights[i] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -109,6 +128,26 @@ void TestStyles::window()
             --bottom;
         QVERIFY2(shot.pixel(x, top) != ground && shot.pixel(x, bottom) != ground,
                  qPrintable(QStringLiteral("seam at column %1").arg(x)));
+    }
+
+    // A stale result stays readable, at 3:1 against its ground in an active
+    // and an inactive window, and in an active one plainly apart from a
+    // current result (some styles grey every text of an inactive window).
+    form->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("11"));
+    const QLineEdit* stale = form->findChild<QLineEdit*>(QStringLiteral("Text7"));
+    const QLineEdit* current = form->findChild<QLineEdit*>(QStringLiteral("Text8"));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor grey = stale->palette().color(group, QPalette::Text);
+        const QColor ground = stale->palette().color(group, QPalette::Base);
+        const QColor text = current->palette().color(group, QPalette::Text);
+        QVERIFY2(Contrast(grey, ground) >= 3.0,
+                 qPrintable(QStringLiteral("stale %1 on %2: %3:1")
+                                .arg(grey.name(), ground.name())
+                                .arg(Contrast(grey, ground), 0, 'f', 2)));
+        QVERIFY2(group == QPalette::Inactive || Contrast(grey, text) >= 1.5,
+                 qPrintable(QStringLiteral("stale %1 beside current %2: %3:1")
+                                .arg(grey.name(), text.name())
+                                .arg(Contrast(grey, text), 0, 'f', 2)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,39 @@ QRect TextArea(const QLineEdit* box, const QFont& font)
         option.state |= QStyle::State_ReadOnly;
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+}
+
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](float v) {
+            return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A stale result's text: the desktop's disabled text colour, as desktops grey
+// what does not apply, brought towards the active window's text colour only
+// as far as it takes to stay readable, at 3:1 against the box's ground.
+// (Some styles grey all text in an inactive window, so the inactive text
+// colour can be that same grey.)
+QColor StaleText(const QPalette& palette, QPalette::ColorGroup group)
+{
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor ground = palette.color(group, QPalette::Base);
+    const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+    QColor stale = grey;
+    for (int step = 1; step <= 20 && Contrast(stale, ground) < 3.0; ++step) {
+        const float t = step / 20.0f;
+        stale = QColor::fromRgbF(grey.redF() + (text.redF() - grey.redF()) * t,
+                                 grey.greenF() + (text.greenF() - grey.greenF()) * t,
+                                 grey.blueF() + (text.blueF() - grey.blueF()) * t);
+    }
+    return stale;
 }
 
 // Copies what a result box shows: the selection, or the whole figure where
@@ -74,8 +108,10 @@ Form1::Form1(QWidget* parent)
     tyre.setDevicePixelRatio(dense ? 2.0 : 1.0);
     Picture1->setPixmap(tyre);
 
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6}) {
         box->installEventFilter(this);
+        designToolTips_.append(box->toolTip());
+    }
     for (QLineEdit* box : {Text7, Text8, Text9, Text10, Text11, Text12, Text13}) {
         box->installEventFilter(this);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -235,9 +271,21 @@ void Form1::Oblicz()
         SetState(outputs[i], kStale, !writes.texts[i].has_value());
     }
     QLineEdit* const inputs[] = {Text1, Text2, Text3, Text4, Text5, Text6};
-    for (std::size_t i = 0; i < std::size(inputs); ++i)
-        SetState(inputs[i], kUnused,
-                 !rolvant::InputUsable(static_cast<rolvant::InputBox>(i), stored, separator_));
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        const bool unused =
+            !rolvant::InputUsable(static_cast<rolvant::InputBox>(i), stored, separator_);
+        SetState(inputs[i], kUnused, unused);
+        // A figure typed with the other everyday separator says which one is
+        // expected, in the tooltip and so to a screen reader too.
+        QString tip = designToolTips_[qsizetype(i)];
+        if (unused)
+            if (const auto mistaken =
+                    rolvant::MistakenSeparator(inputs[i]->text().toStdString(), separator_))
+                tip += QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
+                           .arg(ToQString(separator_), ToQString(std::string(*mistaken)));
+        if (inputs[i]->toolTip() != tip)
+            inputs[i]->setToolTip(tip);
+    }
 }
 
 // Qt's own menu for a read-only box, whose first entry, Copy, copies the
@@ -284,18 +332,17 @@ void Form1::SetState(QLineEdit* box, const char* state, bool on)
 }
 
 // Draws a box as its state says, in the desktop's own colours: a stale
-// result in the disabled text colour, as desktops grey what does not apply,
-// and an unused figure on a reddened ground that keeps its text readable in
+// result in grey, and an unused figure on a reddened ground that keeps its text readable in
 // light and dark themes alike.
 void Form1::ShowState(QLineEdit* box)
 {
-    QPalette marked = palette(); // the desktop's, as the window inherits it
+    const QPalette desktop = palette(); // the desktop's, as the window inherits it
+    QPalette marked = desktop;
     const bool stale = box->property(kStale).toBool();
     const bool unused = box->property(kUnused).toBool();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         if (stale)
-            marked.setColor(group, QPalette::Text,
-                            marked.color(QPalette::Disabled, QPalette::Text));
+            marked.setColor(group, QPalette::Text, StaleText(desktop, group));
         if (unused) {
             const QColor ground = marked.color(group, QPalette::Base);
             marked.setColor(group, QPalette::Base,

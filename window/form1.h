@@ -72,6 +72,9 @@ private:
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;
 
+    // The input boxes' tooltips as designed: the figures each accepts.
+    QStringList designToolTips_;
+
     // Whether the window has been centred with its frame, once the window
     // manager has told how large the frame is.
     bool frameCentred_ = false;
