@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 // What a screen reader is told about each control.
@@ -22,6 +23,8 @@ private slots:
     void boxes();
     void namesTellRowColumnAndUnit();
     void button();
+    void characterRects_data();
+    void characterRects();
     void descriptions_data();
     void descriptions();
     void picture();
@@ -68,6 +71,8 @@ void TestAccessibility::boxes()
     QCOMPARE(a11y->text(QAccessible::Name), edit->accessibleName());
     QCOMPARE(bool(a11y->state().readOnly), edit->isReadOnly());
     QCOMPARE(bool(a11y->state().focusable), true);
+    // Only a box the user may edit offers a screen reader to edit it.
+    QCOMPARE(a11y->editableTextInterface() != nullptr, !edit->isReadOnly());
     QCOMPARE(a11y->text(QAccessible::Value), edit->text());
     // One run of text attributes over the whole figure, wherever it is asked
     // about: a screen reader builds the line it speaks from that run.
@@ -107,6 +112,38 @@ void TestAccessibility::button()
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Rolvant v1.0"));
+}
+
+void TestAccessibility::characterRects_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("cursor"); // where the box's cursor stands meanwhile
+    QTest::newRow("input, cursor at the end") << "Text3" << 3;
+    QTest::newRow("result, cursor at the start") << "Text13" << 0;
+    QTest::newRow("result, cursor inside") << "Text13" << 4;
+}
+
+// Each character's rectangle lies in its box, side by side with the next,
+// and a point just inside its left part is that character's offset.
+void TestAccessibility::characterRects()
+{
+    QFETCH(QString, box);
+    QFETCH(int, cursor);
+    auto* edit = form_->findChild<QLineEdit*>(box);
+    edit->setCursorPosition(cursor);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    const QRect inBox(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    const int count = text->characterCount();
+    QVERIFY(count > 1);
+    for (int i = 0; i < count; ++i) {
+        const QRect r = text->characterRect(i);
+        QVERIFY2(inBox.contains(r), qPrintable(QStringLiteral("character %1").arg(i)));
+        QVERIFY(r.width() > 0);
+        QCOMPARE(text->offsetAtPoint(QPoint(r.x() + r.width() / 4, r.center().y())), i);
+        if (i + 1 < count)
+            QVERIFY(std::abs(text->characterRect(i + 1).x() - (r.x() + r.width())) <= 1);
+    }
+    QCOMPARE(text->characterRect(count), QRect());
 }
 
 void TestAccessibility::descriptions_data()

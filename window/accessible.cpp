@@ -73,7 +73,25 @@ public:
     void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { box()->deselect(); }
-    QRect characterRect(int) const override { return {}; }
+    // Where a character is drawn, in screen coordinates, for magnifiers and
+    // caret tracking. Qt's own input-method cursor rectangle says where the
+    // cursor stands, whatever the style and the scrolling; the character's left
+    // edge is as far from it as the text between them is wide.
+    QRect characterRect(int offset) const override
+    {
+        const QString figure = box()->text();
+        if (offset < 0 || offset >= figure.size())
+            return {};
+        const QFontMetrics metrics(box()->font());
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int cursorX = cursor.x() + cursor.width() / 2;
+        const auto advance = [&](int characters) {
+            return metrics.horizontalAdvance(figure.left(characters));
+        };
+        const int x = cursorX + advance(offset) - advance(box()->cursorPosition());
+        const QRect drawn(x, cursor.y(), advance(offset + 1) - advance(offset), cursor.height());
+        return {box()->mapToGlobal(drawn.topLeft()), drawn.size()};
+    }
     int offsetAtPoint(const QPoint& point) const override
     {
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
