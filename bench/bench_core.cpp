@@ -41,9 +41,10 @@ BENCHMARK(BM_ShowHundredths);
 void BM_Pass(benchmark::State& state)
 {
     // Both tyres in range, as the window holds them after the user typed them.
-    const StoredInputs inputs{InputValue(std::string("14")),  InputValue(std::string("15")),
-                              InputValue(std::string("185")), InputValue(std::string("195")),
-                              InputValue(std::string("70")),  std::int16_t(65)};
+    const StoredInputs inputs{{InputValue(std::string("14")), InputValue(std::string("185")),
+                               InputValue(std::string("70"))},
+                              {InputValue(std::string("15")), InputValue(std::string("195")),
+                               InputValue(std::string("65"))}};
     for (auto _ : state)
         benchmark::DoNotOptimize(RecalculationPass(inputs, kSep));
 }

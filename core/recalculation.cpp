@@ -8,22 +8,14 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kSidewalls = 2;
 constexpr double kPercent = 100;
 
-// The accepted ranges, each written once; a figure that does not read is out of range.
-bool RimInRange(std::optional<double> rim)
+// A figure that does not read is out of range.
+bool InRange(const Range& range, std::optional<double> figure)
 {
-    return rim && *rim >= 12 && *rim <= 17;
+    return figure && range.Contains(*figure);
 }
-bool WidthInRange(std::optional<double> width)
+bool InRange(const Range& range, std::optional<std::int16_t> figure)
 {
-    return width && *width > 0 && *width <= 225;
-}
-bool ReferenceProfileInRange(std::optional<double> profile)
-{
-    return profile && *profile >= 45 && *profile <= 80;
-}
-bool CandidateProfileInRange(std::optional<std::int16_t> profile)
-{
-    return profile && *profile > 44 && *profile < 81;
+    return figure && range.Contains(*figure);
 }
 
 // Overall diameter in mm, evaluated in the order written: rim, then the two sidewalls.
@@ -34,44 +26,53 @@ double Diameter(double rim, double width, double profile)
 
 } // namespace
 
-bool InputUsable(InputBox box, const StoredInputs& in, std::string_view sep)
+std::optional<std::int16_t> RoundedCandidateProfile(const InputValue& profile, std::string_view sep)
 {
-    switch (box) {
-    case InputBox::Text1:
-        return RimInRange(in.Felga1.Number(sep));
-    case InputBox::Text2:
-        return RimInRange(in.Felga2.Number(sep));
-    case InputBox::Text3:
-        return WidthInRange(in.Szerokosc1.Number(sep));
-    case InputBox::Text4:
-        return WidthInRange(in.Szerokosc2.Number(sep));
-    case InputBox::Text5:
-        return ReferenceProfileInRange(in.Profil1.Number(sep));
-    case InputBox::Text6:
-        return CandidateProfileInRange(in.Profil2);
+    const std::optional<double> figure = profile.Number(sep);
+    return figure ? ToInteger16(*figure) : std::nullopt;
+}
+
+bool InputUsable(Input input, const StoredInputs& in, std::string_view sep)
+{
+    switch (input) {
+    case Input::ReferenceRim:
+        return InRange(kRimRange, in.reference.rim.Number(sep));
+    case Input::CandidateRim:
+        return InRange(kRimRange, in.candidate.rim.Number(sep));
+    case Input::ReferenceWidth:
+        return InRange(kWidthRange, in.reference.width.Number(sep));
+    case Input::CandidateWidth:
+        return InRange(kWidthRange, in.candidate.width.Number(sep));
+    case Input::ReferenceProfile:
+        return InRange(kProfileRange, in.reference.profile.Number(sep));
+    case Input::CandidateProfile:
+        return InRange(kProfileRange, RoundedCandidateProfile(in.candidate.profile, sep));
     }
     return false;
 }
 
-OutputWrites RecalculationPass(const StoredInputs& in, std::string_view sep)
+Results RecalculationPass(const StoredInputs& in, std::string_view sep)
 {
-    using enum OutputBox;
-    OutputWrites out;
+    using enum Result;
+    Results out;
     bool referenceValid = false;
     bool candidateValid = false;
 
-    const auto rim1 = in.Felga1.Number(sep);
-    const auto width1 = in.Szerokosc1.Number(sep);
-    const auto profile1 = in.Profil1.Number(sep);
-    if (RimInRange(rim1) && WidthInRange(width1) && ReferenceProfileInRange(profile1)) {
-        out[Text7] = NumberToText(Diameter(*rim1, *width1, *profile1), sep);
+    const auto rim1 = in.reference.rim.Number(sep);
+    const auto width1 = in.reference.width.Number(sep);
+    const auto profile1 = in.reference.profile.Number(sep);
+    if (InRange(kRimRange, rim1) && InRange(kWidthRange, width1)
+        && InRange(kProfileRange, profile1)) {
+        out[ReferenceDiameter] = NumberToText(Diameter(*rim1, *width1, *profile1), sep);
         referenceValid = true;
     }
 
-    const auto rim2 = in.Felga2.Number(sep);
-    const auto width2 = in.Szerokosc2.Number(sep);
-    if (CandidateProfileInRange(in.Profil2) && RimInRange(rim2) && WidthInRange(width2)) {
-        out[Text8] = NumberToText(Diameter(*rim2, *width2, *in.Profil2), sep);
+    const auto profile2 = RoundedCandidateProfile(in.candidate.profile, sep);
+    const auto rim2 = in.candidate.rim.Number(sep);
+    const auto width2 = in.candidate.width.Number(sep);
+    if (InRange(kProfileRange, profile2) && InRange(kRimRange, rim2)
+        && InRange(kWidthRange, width2)) {
+        out[CandidateDiameter] = NumberToText(Diameter(*rim2, *width2, *profile2), sep);
         candidateValid = true;
     }
 
@@ -80,14 +81,14 @@ OutputWrites RecalculationPass(const StoredInputs& in, std::string_view sep)
 
     // The comparison works on the diameters as this pass has just shown them.
     // Both are finite figures written by NumberToText, so they always read.
-    const double d1 = *TextToNumber(*out[Text7], sep);
-    const double d2 = *TextToNumber(*out[Text8], sep);
+    const double d1 = *TextToNumber(*out[ReferenceDiameter], sep);
+    const double d2 = *TextToNumber(*out[CandidateDiameter], sep);
     const double r = (d2 - d1) / d2;
-    out[Text9] = ShowHundredths((d2 - d1) * 100, sep);
-    out[Text10] = ShowHundredths(r * 100 * 100, sep);
-    out[Text11] = ShowHundredths((r + 1) * 50 * 100, sep);
-    out[Text12] = ShowHundredths((r + 1) * 100 * 100, sep);
-    out[Text13] = ShowHundredths((r + 1) * 150 * 100, sep);
+    out[DiameterDifference] = ShowHundredths((d2 - d1) * 100, sep);
+    out[SpeedDifference] = ShowHundredths(r * 100 * 100, sep);
+    out[SpeedAt50] = ShowHundredths((r + 1) * 50 * 100, sep);
+    out[SpeedAt100] = ShowHundredths((r + 1) * 100 * 100, sep);
+    out[SpeedAt150] = ShowHundredths((r + 1) * 150 * 100, sep);
     return out;
 }
 

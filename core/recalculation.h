@@ -1,5 +1,5 @@
 // The recalculation pass: from the six stored inputs to the texts of the
-// seven output boxes. It keeps no state; each call starts afresh.
+// seven results. It keeps no state; each call starts afresh.
 #pragma once
 
 #include "number.h"
@@ -13,42 +13,86 @@
 
 namespace rolvant {
 
-// The window's six stored inputs; the candidate profile is already rounded, and empty when its box
-// held no usable number.
-struct StoredInputs
+// One tyre's stored inputs, each a start-up number or its box's text exactly as typed.
+struct Tyre
 {
-    InputValue Felga1, Felga2, Szerokosc1, Szerokosc2, Profil1;
-    std::optional<std::int16_t> Profil2;
+    InputValue rim;     // inches
+    InputValue width;   // mm
+    InputValue profile; // % of the width
 };
 
-// The input boxes: rim, width and profile, each first for the reference tyre, then the candidate.
-enum class InputBox { Text1, Text2, Text3, Text4, Text5, Text6 };
-
-// Whether the pass can use the stored input of this box: it reads, and lies in its own range
-// (Profil2 already rounded).
-bool InputUsable(InputBox box, const StoredInputs& inputs, std::string_view sep);
-
-// The output boxes, in the order a pass writes them.
-enum class OutputBox : std::size_t { Text7, Text8, Text9, Text10, Text11, Text12, Text13 };
-inline constexpr std::size_t kOutputBoxCount = static_cast<std::size_t>(OutputBox::Text13) + 1;
-
-// What a pass writes: a new text per output box, or empty where the box keeps its text.
-struct OutputWrites
+// The window's stored inputs: the tyre the car was set up for, and the one compared with it.
+struct StoredInputs
 {
-    std::array<std::optional<std::string>, kOutputBoxCount> texts;
+    Tyre reference, candidate;
+};
 
-    std::optional<std::string>& operator[](OutputBox box)
+// The figures a tyre's input may take: from low to high, each end in or out.
+struct Range
+{
+    double low;
+    bool lowIncluded;
+    double high;
+    bool highIncluded;
+
+    // Whether x lies in the range; a NaN never does.
+    constexpr bool Contains(double x) const
     {
-        return texts[static_cast<std::size_t>(box)];
+        return (lowIncluded ? x >= low : x > low) && (highIncluded ? x <= high : x < high);
     }
-    const std::optional<std::string>& operator[](OutputBox box) const
+};
+
+inline constexpr Range kRimRange{12, true, 17, true};     // inches
+inline constexpr Range kWidthRange{0, false, 225, true};  // mm
+inline constexpr Range kProfileRange{45, true, 80, true}; // %, the candidate's once rounded
+
+// The candidate's profile as the pass uses it: rounded to a whole number, halves to even;
+// nullopt where it does not read or does not fit in 16 bits.
+std::optional<std::int16_t> RoundedCandidateProfile(const InputValue& profile,
+                                                    std::string_view sep);
+
+// The six inputs, in the order the window's boxes take them: across each row, reference first.
+enum class Input {
+    ReferenceRim,
+    CandidateRim,
+    ReferenceWidth,
+    CandidateWidth,
+    ReferenceProfile,
+    CandidateProfile
+};
+
+// Whether the pass can use this stored input: it reads, and lies in its own range.
+bool InputUsable(Input input, const StoredInputs& inputs, std::string_view sep);
+
+// The results, in the order a pass writes them.
+enum class Result : std::size_t {
+    ReferenceDiameter,  // mm
+    CandidateDiameter,  // mm
+    DiameterDifference, // candidate less reference, mm
+    SpeedDifference,    // %
+    SpeedAt50,          // km/h on the candidate for 50 on the reference
+    SpeedAt100,
+    SpeedAt150
+};
+inline constexpr std::size_t kResultCount = static_cast<std::size_t>(Result::SpeedAt150) + 1;
+
+// What a pass writes: a new text per result, or empty where the result keeps its text.
+struct Results
+{
+    std::array<std::optional<std::string>, kResultCount> texts;
+
+    std::optional<std::string>& operator[](Result result)
     {
-        return texts[static_cast<std::size_t>(box)];
+        return texts[static_cast<std::size_t>(result)];
+    }
+    const std::optional<std::string>& operator[](Result result) const
+    {
+        return texts[static_cast<std::size_t>(result)];
     }
 };
 
 // Runs one pass: writes each in-range tyre's diameter, and the comparison figures only when both
 // are in range.
-OutputWrites RecalculationPass(const StoredInputs& inputs, std::string_view sep);
+Results RecalculationPass(const StoredInputs& inputs, std::string_view sep);
 
 } // namespace rolvant

@@ -3,11 +3,11 @@
 
 #include <QtTest>
 
-using rolvant::InputBox;
+using rolvant::Input;
 using rolvant::InputUsable;
 using rolvant::InputValue;
-using rolvant::OutputWrites;
 using rolvant::RecalculationPass;
+using rolvant::Results;
 using rolvant::StoredInputs;
 
 Q_DECLARE_METATYPE(std::string)
@@ -24,12 +24,12 @@ const QStringList kStartUpTyres = {"13", "165", "70", "13", "185", "60"};
 StoredInputs Typed(const QStringList& tyres, const std::string& sep)
 {
     const auto text = [&](int i) { return Localize(tyres[i].toStdString(), sep); };
-    return {InputValue(text(0)), InputValue(text(3)), InputValue(text(1)),
-            InputValue(text(4)), InputValue(text(2)), rolvant::TextToInteger16(text(5), sep)};
+    return {{InputValue(text(0)), InputValue(text(1)), InputValue(text(2))},
+            {InputValue(text(3)), InputValue(text(4)), InputValue(text(5))}};
 }
 
 // The seven box texts after applying the pass's writes to the boxes.
-QStringList Applied(const OutputWrites& writes)
+QStringList Applied(const Results& writes)
 {
     QStringList boxes = kShownBefore;
     for (std::size_t i = 0; i < writes.texts.size(); ++i)
@@ -58,6 +58,8 @@ private slots:
     void limits_data();
     void limits();
     void startUpNumbers();
+    void documentsGiveTheRanges_data();
+    void documentsGiveTheRanges();
 };
 
 void TestRecalculation::pass_data()
@@ -216,7 +218,7 @@ void TestRecalculation::limits()
     const int at = (candidate ? 3 : 0) + figure;
     tyres[at] = text;
 
-    const OutputWrites writes = RecalculationPass(Typed(tyres, sep), sep);
+    const Results writes = RecalculationPass(Typed(tyres, sep), sep);
     const auto& written = writes.texts[candidate ? 1 : 0];
     QCOMPARE(QString::fromStdString(written.value_or("")), diameter);
     // The other tyre is untouched by this figure.
@@ -224,16 +226,51 @@ void TestRecalculation::limits()
 
     // The window marks a figure unused by the same ranges the pass applies.
     // Boxes go across each row: Text1 reference rim, Text2 candidate rim, and so on.
-    const auto box = static_cast<InputBox>(figure * 2 + (candidate ? 1 : 0));
-    QCOMPARE(InputUsable(box, Typed(tyres, sep), sep), !diameter.isEmpty());
+    const auto input = static_cast<Input>(figure * 2 + (candidate ? 1 : 0));
+    QCOMPARE(InputUsable(input, Typed(tyres, sep), sep), !diameter.isEmpty());
 }
 
 void TestRecalculation::startUpNumbers()
 {
     // Before the boxes are written, the stored inputs hold plain numbers.
-    const StoredInputs numbers = {13.0, 13.0, 165.0, 185.0, 70.0, std::int16_t(60)};
+    const StoredInputs numbers = {{13.0, 165.0, 70.0}, {13.0, 185.0, 60.0}};
     QCOMPARE(Applied(RecalculationPass(numbers, ",")),
              QStringList({"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"}));
+}
+
+void TestRecalculation::documentsGiveTheRanges_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("sentence"); // %1 to %6: the rims', widths' and profiles' ends
+    QTest::newRow("README") << "README.md"
+                            << "rims outside %1 to %2 inches, widths of %3 or below or over %4 mm, "
+                               "and profiles outside %5 to %6.";
+    QTest::newRow("manual page") << "packaging/rolvant.1"
+                                 << "Rims outside %1 to %2 inches, widths outside %3 to %4 mm and "
+                                    "profiles outside %5 to %6 are not calculated";
+    QTest::newRow("Polish manual page")
+        << "packaging/rolvant.pl.1"
+        << "Felgi spoza zakresu od %1 do %2 cali, szerokości spoza zakresu od %3 do %4 mm i "
+           "profile spoza zakresu od %5 do %6 nie są przeliczane";
+}
+
+// What the documents say of the accepted ranges is what the pass applies.
+void TestRecalculation::documentsGiveTheRanges()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, sentence);
+    QFile file(QStringLiteral(ROLVANT_SOURCE_DIR "/") + document);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    const auto figure = [](double x) {
+        return QString::fromStdString(rolvant::NumberToText(x, "."));
+    };
+    using rolvant::kProfileRange, rolvant::kRimRange, rolvant::kWidthRange;
+    const QString expected = sentence.arg(figure(kRimRange.low), figure(kRimRange.high),
+                                          figure(kWidthRange.low), figure(kWidthRange.high),
+                                          figure(kProfileRange.low), figure(kProfileRange.high));
+    QVERIFY2(text.contains(expected),
+             qPrintable(document + QStringLiteral(" does not say: ") + expected));
 }
 
 QTEST_APPLESS_MAIN(TestRecalculation)

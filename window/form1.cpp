@@ -18,8 +18,7 @@ namespace {
 // The start-up figures: reference 13/165/70, candidate 13/185/60.
 constexpr double kStartRim1 = 13, kStartRim2 = 13;
 constexpr double kStartWidth1 = 165, kStartWidth2 = 185;
-constexpr double kStartProfile1 = 70;
-constexpr std::int16_t kStartProfile2 = 60;
+constexpr double kStartProfile1 = 70, kStartProfile2 = 60;
 
 QString ToQString(const std::string& text)
 {
@@ -76,6 +75,16 @@ QColor StaleText(const QPalette& palette, QPalette::ColorGroup group)
     return stale;
 }
 
+// What a box accepts, in the words of its tooltip, from the core's range
+// (whose upper end is in every range the program has).
+QString Accepted(const rolvant::Range& range, const QString& unit, const std::string& sep)
+{
+    const auto figure = [&sep](double x) { return ToQString(rolvant::NumberToText(x, sep)); };
+    const QString span =
+        range.lowIncluded ? QStringLiteral("%1–%2 %3") : QStringLiteral("powyżej %1 do %2 %3");
+    return QStringLiteral("Dozwolone: ") + span.arg(figure(range.low), figure(range.high), unit);
+}
+
 // Copies what a result box shows: the selection, or the whole figure where
 // nothing is selected, as a spreadsheet copies a cell.
 void CopyFigure(QLineEdit* box)
@@ -108,10 +117,15 @@ Form1::Form1(QWidget* parent)
     tyre.setDevicePixelRatio(dense ? 2.0 : 1.0);
     Picture1->setPixmap(tyre);
 
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6}) {
+    // Each input box's tooltip gives the figures it accepts, from the core.
+    const QString rims = Accepted(rolvant::kRimRange, QStringLiteral("cali"), separator_);
+    const QString widths = Accepted(rolvant::kWidthRange, QStringLiteral("mm"), separator_);
+    const QString profiles = Accepted(rolvant::kProfileRange, QStringLiteral("%"), separator_);
+    designToolTips_ = {rims,     rims,
+                       widths,   widths,
+                       profiles, profiles + QStringLiteral(" (po zaokrągleniu do całości)")};
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
         box->installEventFilter(this);
-        designToolTips_.append(box->toolTip());
-    }
     for (QLineEdit* box : {Text7, Text8, Text9, Text10, Text11, Text12, Text13}) {
         box->installEventFilter(this);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -213,7 +227,7 @@ void Form1::Load()
     Write(Text3, text(Szerokosc1));
     Write(Text4, text(Szerokosc2));
     Write(Text5, text(Profil1));
-    Write(Text6, ToQString(rolvant::NumberToText(kStartProfile2, separator_)));
+    Write(Text6, text(Profil2));
 
     Oblicz();
 }
@@ -250,8 +264,7 @@ void Form1::Text5_Change()
 
 void Form1::Text6_Change()
 {
-    // Only the candidate profile is rounded when typed; the box keeps its text.
-    Profil2 = rolvant::TextToInteger16(Text6->text().toStdString(), separator_);
+    Profil2 = rolvant::InputValue(Text6->text().toStdString());
     Oblicz();
 }
 
@@ -262,18 +275,20 @@ void Form1::Command1_Click()
 
 void Form1::Oblicz()
 {
-    const rolvant::StoredInputs stored{Felga1, Felga2, Szerokosc1, Szerokosc2, Profil1, Profil2};
-    const rolvant::OutputWrites writes = rolvant::RecalculationPass(stored, separator_);
+    const rolvant::StoredInputs stored{{Felga1, Szerokosc1, Profil1},
+                                       {Felga2, Szerokosc2, Profil2}};
+    const rolvant::Results results = rolvant::RecalculationPass(stored, separator_);
+    // The boxes in the order of the core's results and inputs.
     QLineEdit* const outputs[] = {Text7, Text8, Text9, Text10, Text11, Text12, Text13};
-    for (std::size_t i = 0; i < writes.texts.size(); ++i) {
-        if (writes.texts[i])
-            Write(outputs[i], ToQString(*writes.texts[i]));
-        SetState(outputs[i], kStale, !writes.texts[i].has_value());
+    for (std::size_t i = 0; i < results.texts.size(); ++i) {
+        if (results.texts[i])
+            Write(outputs[i], ToQString(*results.texts[i]));
+        SetState(outputs[i], kStale, !results.texts[i].has_value());
     }
     QLineEdit* const inputs[] = {Text1, Text2, Text3, Text4, Text5, Text6};
     for (std::size_t i = 0; i < std::size(inputs); ++i) {
         const bool unused =
-            !rolvant::InputUsable(static_cast<rolvant::InputBox>(i), stored, separator_);
+            !rolvant::InputUsable(static_cast<rolvant::Input>(i), stored, separator_);
         SetState(inputs[i], kUnused, unused);
         // A figure typed with the other everyday separator says which one is
         // expected, in the tooltip and so to a screen reader too.

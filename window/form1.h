@@ -2,9 +2,10 @@
 //
 // How a keystroke reaches the output boxes: an input box's textChanged
 // signal is its Change event. The matching handler (Text1_Change to
-// Text6_Change) stores the box's text in its field and calls Oblicz. Oblicz
-// hands the six fields to the core's recalculation pass, writes the boxes the
-// pass returns, marks the others as stale and each input as used or unused.
+// Text6_Change) stores the box's text, as typed, in its field and calls
+// Oblicz. Oblicz hands the six fields to the core's recalculation pass, which
+// decides everything from there; it writes the boxes the pass returns, marks
+// the others as stale and each input as used or unused.
 // All of it runs synchronously inside the signal, on the GUI thread.
 //
 // A result box copies its whole figure when nothing in it is selected, by
@@ -20,8 +21,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 class Form1 : public QWidget, private Ui::Form1
@@ -67,12 +66,12 @@ private:
     rolvant::InputValue Szerokosc1{0.0};
     rolvant::InputValue Szerokosc2{0.0};
     rolvant::InputValue Profil1{0.0};
-    std::optional<std::int16_t> Profil2; // empty while Text6 holds no usable number
+    rolvant::InputValue Profil2{0.0}; // rounded to a whole number by the pass
 
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;
 
-    // The input boxes' tooltips as designed: the figures each accepts.
+    // The input boxes' tooltips, Text1 to Text6: the figures each accepts.
     QStringList designToolTips_;
 
     // Whether the window has been centred with its frame, once the window
