@@ -49,18 +49,8 @@ xs_click Text3
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "165"
 check "retyping the start-up width restores Text10" test "$(xs_read_box Text10)" = "-1,63"
-# Qt's own texts are Polish: in a box's context menu "Wklej" (paste) answers
-# to its Polish access key, W.
-printf '%s' 195 | xclip -i -selection clipboard
-xs_click Text3
-xdotool key --clearmodifiers ctrl+a
-xs_click Text3 3
-sleep 0.5
-xdotool key --clearmodifiers w
-check "the context menu's Polish \"Wklej\" pastes" test "$(xs_read_box Text7)" = "603,2"
-xs_click Text3
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 30 "165"
+# Qt's Polish texts in the context menu: keystrokes_test.sh, for this build
+# and the Windows one.
 
 # The keypad's decimal key types the Polish comma.
 xs_click Text5
