@@ -347,8 +347,8 @@ void Form1::SetState(QLineEdit* box, const char* state, bool on)
 }
 
 // Draws a box as its state says, in the desktop's own colours: a stale
-// result in grey, and an unused figure on a reddened ground that keeps its text readable in
-// light and dark themes alike.
+// result in grey, and an unused figure on a reddened ground that keeps its
+// text readable in light and dark themes alike.
 void Form1::ShowState(QLineEdit* box)
 {
     const QPalette desktop = palette(); // the desktop's, as the window inherits it

@@ -128,7 +128,8 @@ int main(int argc, char* argv[])
     heldMessages.clear();
     if (polish)
         QCoreApplication::installTranslator(&qtTexts);
-    RefuseUnknownOptions(app);
+    if (argc > 1) // what QApplication left of the command line
+        RefuseUnknownOptions(app);
 
     QAccessible::installFactory(RolvantAccessibleFactory);
     // Ties the window to its desktop entry.
