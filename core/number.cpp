@@ -175,12 +175,6 @@ std::optional<std::string_view> MistakenSeparator(std::string_view text, std::st
     return std::nullopt;
 }
 
-std::optional<std::int16_t> TextToInteger16(std::string_view text, std::string_view sep)
-{
-    const auto value = TextToNumber(text, sep);
-    return value ? ToInteger16(*value) : std::nullopt;
-}
-
 std::string ShowHundredths(double s, std::string_view sep)
 {
     return NumberToText(RoundHalfEven(s) / 100, sep);

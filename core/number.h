@@ -32,9 +32,6 @@ double RoundHalfEven(double x);
 // fit.
 std::optional<std::int16_t> ToInteger16(double x);
 
-// ToInteger16 of TextToNumber of the text; nullopt when either step fails.
-std::optional<std::int16_t> TextToInteger16(std::string_view text, std::string_view sep);
-
 // Shows a figure whose hundredfold is s: at most two decimals, halves to even, no trailing zeros.
 std::string ShowHundredths(double s, std::string_view sep);
 

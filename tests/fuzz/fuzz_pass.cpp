@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                profile1 = in.reference.profile.Number(sep);
     const auto rim2 = in.candidate.rim.Number(sep), width2 = in.candidate.width.Number(sep);
     // The candidate's profile, rounded as the window's design says.
-    const auto profile2 = TextToInteger16(lines[6], sep);
+    const auto typed2 = TextToNumber(lines[6], sep);
+    const auto profile2 = typed2 ? ToInteger16(*typed2) : std::nullopt;
     const bool reference = rim1 && width1 && profile1 && !(*rim1 < 12) && !(*rim1 > 17)
                            && *rim1 == *rim1 && *width1 > 0 && !(*width1 > 225) && !(*profile1 < 45)
                            && !(*profile1 > 80) && *profile1 == *profile1;
