@@ -291,9 +291,16 @@ void TestForm1::contextMenuCopies()
 
 void TestForm1::longPasteIsCut()
 {
-    // A 10,000-character paste keeps its first hundred characters; the figures
-    // follow what the box then shows.
+    // A 10,000-character paste keeps its first hundred characters in every
+    // input box; the figures follow what the box then shows.
     QGuiApplication::clipboard()->setText(QStringLiteral("1") + QString(9999, u'0'));
+    for (int n = 1; n <= 6; ++n) {
+        selectAll(box(n));
+        QTest::keyClick(box(n), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box(n)->text().size(), 100);
+        box(n)->undo();
+    }
+    QCOMPARE(outputs(), local(kStartUpOutputs));
     selectAll(box(3));
     QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box(3)->text(), QStringLiteral("1") + QString(99, u'0'));

@@ -45,6 +45,11 @@ for f in bin/rolvant share/applications/$id.desktop share/metainfo/$id.metainfo.
     share/doc/rolvant/copyright share/doc/rolvant/changelog.Debian.gz; do
     check "cmake --install puts $f in place" test -f "$prefix/$f"
 done
+# What a software centre and a menu show of the installed files.
+check "the installed desktop entry files the program under Calculator" \
+    grep -Eq '^Categories=(.*;)?Calculator;' "$prefix/share/applications/$id.desktop"
+check "the installed metainfo has its summary in Polish" \
+    grep -q '<summary xml:lang="pl">[^<]' "$prefix/share/metainfo/$id.metainfo.xml"
 
 # The package.
 lint=$(lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges')
