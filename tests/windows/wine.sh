@@ -45,7 +45,9 @@ init)
     for locale in pl_PL en_US; do
         LC_ALL=$locale.UTF-8 wine_init "$2-$locale" &
     done
-    wait -n && wait -n
+    status=0
+    for job in $(jobs -p); do wait "$job" || status=1; done
+    exit $status
     ;;
 start)
     export WINEPREFIX=$2
@@ -73,7 +75,7 @@ run)
     exit $status
     ;;
 *)
-    echo "usage: wine.sh init PREFIX | start PREFIX EXE [ARGS...] | run PREFIX DLLS EXE [ARGS...]" >&2
+    echo "usage: wine.sh init BASE | run BASE DLLS EXE [ARGS...] | start PREFIX EXE [ARGS...]" >&2
     exit 2
     ;;
 esac
