@@ -277,7 +277,8 @@ void TestForm1::contextMenuCopies()
     QLineEdit* result = box(12);
     result->setFocus();
     result->deselect();
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, result->rect().center());
+    const QPoint centre = result->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, result->mapToGlobal(centre));
     QApplication::sendEvent(result, &menuKey);
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));

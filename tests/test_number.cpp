@@ -189,8 +189,8 @@ void TestNumber::diametersRoundTrip()
                     const auto back = TextToNumber(text, sep);
                     QVERIFY2(back, text.c_str());
                     std::string dotted = text;
-                    if (const auto at = dotted.find(sep); at != std::string::npos)
-                        dotted.replace(at, sep.size(), ".");
+                    if (const auto at = text.find(sep); at != std::string::npos)
+                        dotted = text.substr(0, at) + '.' + text.substr(at + sep.size());
                     QVERIFY_EXACT(*back, std::strtod(dotted.c_str(), nullptr));
                     QCOMPARE(NumberToText(*back, sep), text);
                 }
