@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "testsupport.h"
+#include "windowsupport.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ private slots:
     void pastedWhiteSpaceIsIgnored();
     void boxStates_data();
     void boxStates();
+    void marksFollowAThemeSwitch();
     void longFigureShowsFromItsStart();
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
@@ -368,20 +370,64 @@ void TestForm1::boxStates()
         const bool isUnused = unused.contains(n);
         QCOMPARE(b->property(Form1::kStale).toBool(), isStale);
         QCOMPARE(b->property(Form1::kUnused).toBool(), isUnused);
-        // A stale result is drawn in a grey of its own (its contrast is the
-        // style tests' to check), a current one as usual.
-        const QColor shown = b->palette().color(QPalette::Active, QPalette::Text);
-        if (isStale)
-            QVERIFY(shown != desktop.color(QPalette::Active, QPalette::Text));
-        else
-            QCOMPARE(shown, desktop.color(QPalette::Active, QPalette::Text));
-        // An unused figure's box is on another ground; its text stays the desktop's.
-        QCOMPARE(b->palette().color(QPalette::Active, QPalette::Base)
-                     != desktop.color(QPalette::Active, QPalette::Base),
-                 isUnused);
+        // In an active, an inactive and a disabled window alike, a stale
+        // result is drawn in a grey of its own (its contrast is the style
+        // tests' to check), a current one as usual, and an unused figure's
+        // box is on another ground.
+        for (QPalette::ColorGroup group : kGroups) {
+            const QString where = QStringLiteral("%1 in colour group %2").arg(n).arg(group);
+            const QColor shown = b->palette().color(group, QPalette::Text);
+            QVERIFY2((shown != desktop.color(group, QPalette::Text)) == isStale, qPrintable(where));
+            QVERIFY2(
+                (b->palette().color(group, QPalette::Base) != desktop.color(group, QPalette::Base))
+                    == isUnused,
+                qPrintable(where));
+        }
         // Whatever its state, a box can still be reached and read.
         QVERIFY(b->isEnabled());
         QVERIFY(b->focusPolicy() & Qt::TabFocus);
+    }
+}
+
+void TestForm1::marksFollowAThemeSwitch()
+{
+    // A stale result and an unused figure in a light theme, then the desktop
+    // switches to a dark one with the window open.
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    const auto mark = [this](Form1* form) {
+        auto* rim = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        rim->selectAll();
+        QTest::keyClicks(rim, QStringLiteral("11"));
+    };
+    mark(form_.get());
+    QPalette dark;
+    for (QPalette::ColorGroup group : kGroups) {
+        const bool disabled = group == QPalette::Disabled;
+        dark.setColor(group, QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(group, QPalette::WindowText, disabled ? QColor(0x80, 0x80, 0x80) : Qt::white);
+        dark.setColor(group, QPalette::Text, disabled ? QColor(0x80, 0x80, 0x80) : Qt::white);
+    }
+    QApplication::setPalette(dark);
+    // Windows hear of it through the event loop, as from a desktop.
+    QTRY_COMPARE(form_->palette().color(QPalette::Window), QColor(0x30, 0x30, 0x30));
+
+    // The marks are those of a window started in the dark theme.
+    Form1 started;
+    mark(&started);
+    for (const char* name : {"Text1", "Text7", "Text8"}) {
+        const QPalette switched = form_->findChild<QLineEdit*>(name)->palette();
+        const QPalette fresh = started.findChild<QLineEdit*>(name)->palette();
+        for (QPalette::ColorGroup group : kGroups)
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+                QVERIFY2(switched.color(group, role) == fresh.color(group, role),
+                         qPrintable(QStringLiteral("%1, colour group %2, role %3: %4, not %5")
+                                        .arg(name)
+                                        .arg(group)
+                                        .arg(role)
+                                        .arg(switched.color(group, role).name(),
+                                             fresh.color(group, role).name())));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "form1.h"
 #include "testsupport.h"
+#include "windowsupport.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,11 +24,12 @@ private slots:
     void controls();
     void tabChain();
     void frame();
+    void centredOnlyAtStart();
     void enterPressesOnlyTheFocusedButton_data();
     void enterPressesOnlyTheFocusedButton();
     void shapesAndPicture();
-    void captionsFitWhateverTheDesktopFont_data();
-    void captionsFitWhateverTheDesktopFont();
+    void textsFitWhateverTheDesktopFont_data();
+    void textsFitWhateverTheDesktopFont();
 
 private:
     std::unique_ptr<Form1> form_;
@@ -172,6 +175,23 @@ void TestLayout::frame()
     QTRY_VERIFY((form_->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
 }
 
+void TestLayout::centredOnlyAtStart()
+{
+    const QPoint screenCentre = form_->screen()->availableGeometry().center();
+    QTRY_VERIFY((form_->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
+    // Moved by the user, the window stays where it was put when another window
+    // has been in front and it is brought back.
+    const QPoint moved = form_->pos() + QPoint(-40, 30);
+    form_->move(moved);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    form_->activateWindow();
+    QTRY_VERIFY(form_->isActiveWindow());
+    QCOMPARE(form_->pos(), moved);
+}
+
 void TestLayout::enterPressesOnlyTheFocusedButton_data()
 {
     QTest::addColumn<QString>("focused");
@@ -231,33 +251,58 @@ void TestLayout::shapesAndPicture()
     QCOMPARE(shot.pixel(400, 266), ink);    // the outline below it, not the picture
 }
 
-void TestLayout::captionsFitWhateverTheDesktopFont_data()
+void TestLayout::textsFitWhateverTheDesktopFont_data()
 {
-    QTest::addColumn<int>("pointSize"); // -1: given in pixels instead
+    QTest::addColumn<QString>("family"); // empty: the desktop's own
+    QTest::addColumn<int>("pointSize");  // -1: given in pixels instead
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("large, in points") << 14 << -1;
-    QTest::newRow("large, in pixels") << -1 << 22;
-    QTest::newRow("small enough already") << 7 << -1;
+    QTest::addColumn<bool>("whileRunning"); // chosen with the window open
+    QTest::newRow("large, in points") << QString() << 14 << -1 << false;
+    QTest::newRow("large, in pixels") << QString() << -1 << 22 << false;
+    QTest::newRow("small enough already") << QString() << 7 << -1 << false;
+    QTest::newRow("small, chosen while running") << QString() << 6 << -1 << true;
+    // A narrow face fits the captions' width at a size whose lines are too
+    // tall for the boxes; others are wide or tall for their size.
+    QTest::newRow("narrow, large") << "DejaVu Sans Condensed" << 14 << -1 << false;
+    QTest::newRow("serif") << "DejaVu Serif" << 12 << -1 << false;
+    QTest::newRow("monospace") << "DejaVu Sans Mono" << 11 << -1 << false;
+    QTest::newRow("metric-compatible with Arial") << "Liberation Sans" << 12 << -1 << false;
 }
 
-void TestLayout::captionsFitWhateverTheDesktopFont()
+void TestLayout::textsFitWhateverTheDesktopFont()
 {
+    QFETCH(QString, family);
     QFETCH(int, pointSize);
     QFETCH(int, pixelSize);
+    QFETCH(bool, whileRunning);
     const QFont desktopFont = QApplication::font();
     QFont font = desktopFont;
+    if (!family.isEmpty()) {
+        QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family + " is not installed"));
+        font.setFamilies({family});
+    }
     if (pointSize > 0)
         font.setPointSize(pointSize);
     else
         font.setPixelSize(pixelSize);
-    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&desktopFont] { QApplication::setFont(desktopFont); });
+    if (!whileRunning)
+        QApplication::setFont(font);
     Form1 form;
-    QApplication::setFont(desktopFont);
+    if (whileRunning)
+        QApplication::setFont(font);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     for (QLabel* label : form.findChildren<QLabel*>())
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(label->text()));
-    // Shrunk only as far as needed, in the unit the desktop used.
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        const QString cut = FigureCut(box);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+    // The desktop's face, shrunk only as far as needed, in the unit the desktop used.
+    QCOMPARE(QFontInfo(form.font()).family(), QFontInfo(font).family());
     if (pointSize > 0) {
         QVERIFY(form.font().pointSizeF() <= pointSize);
         QVERIFY(form.font().pointSizeF() > qMin(qreal(pointSize), 6.0) - 0.01);
@@ -267,6 +312,9 @@ void TestLayout::captionsFitWhateverTheDesktopFont()
     }
     if (pointSize == 7)
         QCOMPARE(form.font().pointSizeF(), 7.0);
+    // A font chosen with the window open gives the window it would start with.
+    if (whileRunning)
+        QCOMPARE(form.font(), Form1().font());
 }
 
 QTEST_MAIN(TestLayout)

@@ -1,10 +1,10 @@
 #include "form1.h"
 #include "testsupport.h"
+#include "windowsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleFactory>
-#include <QStyleOptionFrame>
 #include <QtTest>
 
 #include <algorithm>
@@ -18,6 +18,15 @@ class TestStyles : public QObject
 {
     Q_OBJECT
 
+public:
+    // The scale the program draws at, as its main sets it: fractional screen
+    // scales are rounded to whole ones.
+    static void initMain()
+    {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    }
+
 private slots:
     void window_data();
     void window();
@@ -27,23 +36,6 @@ private:
 };
 
 namespace {
-
-// Where QLineEdit draws its text: the style's contents rectangle less the text
-// margins and its own two-pixel margin on either side.
-QRect TextArea(const QLineEdit* box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->contentsRect();
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    option.state |= QStyle::State_Sunken;
-    if (box->isReadOnly())
-        option.state |= QStyle::State_ReadOnly;
-    return box->style()
-        ->subElementRect(QStyle::SE_LineEditContents, &option, box)
-        .marginsRemoved(box->textMargins())
-        .adjusted(2, 0, -2, 0);
-}
 
 // WCAG's contrast ratio of two colours, from 1 to 21.
 double Contrast(const QColor& a, const QColor& b)
@@ -90,19 +82,9 @@ void TestStyles::window()
     for (const QLabel* label : form->findChildren<QLabel*>())
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(label->objectName()));
-    for (const QLineEdit* box : form->findChildren<QLineEdit*>()) {
-        const QRect area = TextArea(box);
-        const QFontMetrics metrics = box->fontMetrics();
-        QVERIFY2(metrics.height() <= area.height(),
-                 qPrintable(QStringLiteral("%1: text %2 px high in %3 px")
-                                .arg(box->objectName())
-                                .arg(metrics.height())
-                                .arg(area.height())));
-        QVERIFY2(metrics.horizontalAdvance(box->text()) < area.width(),
-                 qPrintable(QStringLiteral("%1: \"%2\" is %3 px wide in %4 px")
-                                .arg(box->objectName(), box->text())
-                                .arg(metrics.horizontalAdvance(box->text()))
-                                .arg(area.width())));
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        const QString cut = FigureCut(box);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The picture fills its box up to the outline on the left, top and bottom,
@@ -130,22 +112,25 @@ void TestStyles::window()
                  qPrintable(QStringLiteral("seam at column %1").arg(x)));
     }
 
-    // A stale result stays readable, at 3:1 against its ground in an active
-    // and an inactive window, and in an active one plainly apart from a
-    // current result (some styles grey every text of an inactive window).
+    // A stale result stays readable, at 3:1 against its ground, in an active,
+    // an inactive and a disabled window, and apart from a current result
+    // wherever the style leaves current text room for a grey (some styles
+    // grey every text of an inactive window, so stale is current there).
     form->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("11"));
     const QLineEdit* stale = form->findChild<QLineEdit*>(QStringLiteral("Text7"));
     const QLineEdit* current = form->findChild<QLineEdit*>(QStringLiteral("Text8"));
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorGroup group : kGroups) {
         const QColor grey = stale->palette().color(group, QPalette::Text);
         const QColor ground = stale->palette().color(group, QPalette::Base);
         const QColor text = current->palette().color(group, QPalette::Text);
         QVERIFY2(Contrast(grey, ground) >= 3.0,
-                 qPrintable(QStringLiteral("stale %1 on %2: %3:1")
+                 qPrintable(QStringLiteral("group %1: stale %2 on %3: %4:1")
+                                .arg(group)
                                 .arg(grey.name(), ground.name())
                                 .arg(Contrast(grey, ground), 0, 'f', 2)));
-        QVERIFY2(group == QPalette::Inactive || Contrast(grey, text) >= 1.5,
-                 qPrintable(QStringLiteral("stale %1 beside current %2: %3:1")
+        QVERIFY2(Contrast(text, ground) < 4.5 || Contrast(grey, text) >= 1.5,
+                 qPrintable(QStringLiteral("group %1: stale %2 beside current %3: %4:1")
+                                .arg(group)
                                 .arg(grey.name(), text.name())
                                 .arg(Contrast(grey, text), 0, 'f', 2)));
     }

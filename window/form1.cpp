@@ -355,7 +355,8 @@ void Form1::ShowState(QLineEdit* box)
     QPalette marked = desktop;
     const bool stale = box->property(kStale).toBool();
     const bool unused = box->property(kUnused).toBool();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    // In every colour group, so that the marks stay in an inactive window too.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         if (stale)
             marked.setColor(group, QPalette::Text, StaleText(desktop, group));
         if (unused) {
@@ -385,6 +386,12 @@ bool Form1::event(QEvent* event)
     if (event->type() == QEvent::ChildPolished)
         if (auto* box = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child()))
             box->setTextMargins(QMargins());
+
+    // A new desktop font: take it, and shrink it to the design again.
+    if (event->type() == QEvent::ApplicationFontChange) {
+        setFont(QFont());
+        FitFontToDesign();
+    }
 
     // The frame's size is known only once the window manager has framed the
     // window; then centre the whole frame, title bar included, on the screen.
