@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void boxes_data();
     void boxes();
     void namesTellRowColumnAndUnit();
+    void namesSayTheUnit_data();
+    void namesSayTheUnit();
     void button();
     void characterRects_data();
     void characterRects();
@@ -100,6 +103,41 @@ void TestAccessibility::namesTellRowColumnAndUnit()
         names << name;
     }
     QCOMPARE(names.size(), 13);
+}
+
+void TestAccessibility::namesSayTheUnit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("unit");
+    const char* const units[] = {"cale", "cale", "mm", "mm",   "%",    "%",   "mm",
+                                 "mm",   "mm",   "%",  "km/h", "km/h", "km/h"};
+    for (int n = 1; n <= 13; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("Text%1").arg(n)))
+            << QStringLiteral("Text%1").arg(n) << QString::fromUtf8(units[n - 1]);
+}
+
+// A box's name ends on the unit of its figure; a result's is the unit the
+// window shows beside it, the caption nearest to its right on its row.
+void TestAccessibility::namesSayTheUnit()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, unit);
+    const auto* edit = form_->findChild<QLineEdit*>(box);
+    const QString name = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(edit))
+                             ->text(QAccessible::Name);
+    QCOMPARE(name.section(QStringLiteral(", "), -1), unit);
+    if (!edit->isReadOnly())
+        return;
+    const QLabel* beside = nullptr;
+    for (const QLabel* label : form_->findChildren<QLabel*>()) {
+        const QRect g = label->geometry();
+        if (g.left() >= edit->geometry().right() && g.top() < edit->geometry().bottom()
+            && g.bottom() > edit->geometry().top()
+            && (!beside || g.left() < beside->geometry().left()))
+            beside = label;
+    }
+    QVERIFY(beside);
+    QCOMPARE(beside->text(), unit);
 }
 
 void TestAccessibility::button()

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -49,7 +50,7 @@ private slots:
     void wrongSeparatorIsExplained_data();
     void wrongSeparatorIsExplained();
     void closingEndsTheProgram_data();
-    void closingEndsTheProgram(); // runs the event loop; keep it last
+    void closingEndsTheProgram();
 
 private:
     QLineEdit* box(int n) const
@@ -475,21 +476,39 @@ void TestForm1::keypadDecimalKeyTypesTheSeparator()
 void TestForm1::inputsTellTheirRange_data()
 {
     QTest::addColumn<int>("input");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("Text1") << 1 << QStringLiteral("Dozwolone: 12–17 cali");
-    QTest::newRow("Text2") << 2 << QStringLiteral("Dozwolone: 12–17 cali");
-    QTest::newRow("Text3") << 3 << QStringLiteral("Dozwolone: powyżej 0 do 225 mm");
-    QTest::newRow("Text4") << 4 << QStringLiteral("Dozwolone: powyżej 0 do 225 mm");
-    QTest::newRow("Text5") << 5 << QStringLiteral("Dozwolone: 45–80 %");
-    QTest::newRow("Text6") << 6
-                           << QStringLiteral("Dozwolone: 45–80 % (po zaokrągleniu do całości)");
+    QTest::addColumn<int>("range"); // 0 rims, 1 widths, 2 profiles
+    QTest::addColumn<QString>("unit");
+    for (int n = 1; n <= 6; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("Text%1").arg(n)))
+            << n << (n - 1) / 2 << QStringList{"cali", "mm", "%"}.at((n - 1) / 2);
 }
 
+// Each input's tooltip gives the figures at both ends of the range the core
+// applies, with the unit, and says whether the lower end itself is accepted
+// just as the window treats that figure when it is typed.
 void TestForm1::inputsTellTheirRange()
 {
     QFETCH(int, input);
-    QFETCH(QString, tip);
-    QCOMPARE(box(input)->toolTip(), tip);
+    QFETCH(int, range);
+    QFETCH(QString, unit);
+    const rolvant::Range accepted =
+        std::array{rolvant::kRimRange, rolvant::kWidthRange, rolvant::kProfileRange}[range];
+    const auto figure = [this](double x) {
+        return QString::fromStdString(rolvant::NumberToText(x, sep_));
+    };
+    const QString tip = box(input)->toolTip();
+    QVERIFY2(tip.contains(figure(accepted.low)) && tip.contains(figure(accepted.high))
+                 && tip.contains(QStringLiteral(" ") + unit),
+             qPrintable(tip));
+    QCOMPARE(tip.contains(QStringLiteral("powyżej")), !accepted.lowIncluded);
+    QCOMPARE(tip.contains(QStringLiteral("zaokrągleniu")), input == 6);
+
+    for (auto [x, included] : {std::pair{accepted.low, accepted.lowIncluded},
+                               std::pair{accepted.high, accepted.highIncluded}}) {
+        selectAll(box(input));
+        QTest::keyClicks(box(input), figure(x));
+        QCOMPARE(box(input)->property(Form1::kUnused).toBool(), !included);
+    }
 }
 
 void TestForm1::wrongSeparatorIsExplained_data()
@@ -541,8 +560,13 @@ void TestForm1::closingEndsTheProgram()
         QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
     else
         QTimer::singleShot(0, form_.get(), [this] { form_->windowHandle()->close(); });
-    // Closing the only window ends the event loop with status 0.
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    // Closing the only window ends the event loop with status 0. The guard
+    // against a window that never closes goes with this test, so that it
+    // cannot end the event loop of a test run after it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form_->isVisible());
 }
