@@ -15,8 +15,7 @@ fi
 xs_start_display 1024x768 || exit 1
 export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 check "the window appears" xs_launch "Rolvant v1.0" "$rolvant" || { finish; exit 1; }
-sleep 1
-tree=$(/usr/bin/python3 "$here/atspi_tree.py" rolvant 2>&1)
+tree=$(/usr/bin/python3 "$here/atspi_tree.py" rolvant 13 2>&1)
 check "the application is on the accessibility bus" test -n "$tree"
 
 # The object with this role and name has the state (or, with !, lacks it).

@@ -11,7 +11,7 @@ screenshot_out=${3:-}
 xs_start_display 1024x768 || exit 1
 export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8
 check "the window appears" xs_launch "Rolvant v1.0" "$rolvant" || { cat "$XS_DIR/app.log"; finish; exit 1; }
-sleep 0.5
+check "the window takes the focus and stays put" xs_wait_ready
 
 # The frame: fixed size, no title-bar buttons, centred on the screen.
 hints=$(xprop -id "$WIN" WM_NORMAL_HINTS)
@@ -66,7 +66,6 @@ xdotool type --delay 30 "70"
 
 # What the screen shows: the outlines and the clipped picture.
 xs_click Text1 # focus back in Text1, as at start
-sleep 0.3
 shot="$XS_DIR/screen.png"
 xs_screenshot "$shot"
 px() { xs_pixel "$shot" $((WIN_X + $1)) $((WIN_Y + $2)); }

@@ -27,7 +27,7 @@ for setting in "96 1" "120 1" "144 2" "192 2"; do
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     fi
     check "at $dpi dpi the window appears" xs_launch "Rolvant v1.0" "${program[@]}" || { finish; exit 1; }
-    sleep 0.8
+    check "at $dpi dpi the window takes the focus and stays put" xs_wait_ready
     xs_client_geometry
     check "at $dpi dpi the client area is ${scale}x the design (${WIN_W}x${WIN_H})" \
         test "${WIN_W}x${WIN_H}" = "$((522 * scale))x$((344 * scale))"

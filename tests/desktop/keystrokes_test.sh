@@ -33,7 +33,7 @@ type_into() { # BOX KEYS
 
 xs_start_display 1024x768 || exit 1
 check "the window appears" xs_launch "Rolvant v1.0" "$@" || { cat "$XS_DIR/app.log"; finish; exit 1; }
-sleep 0.5
+check "the window takes the focus and stays put" xs_wait_ready
 
 while IFS=$'\t' read -r name box keys expected; do
     case $name in '#'* | '') continue ;; esac
@@ -54,8 +54,9 @@ done <"$here/keystrokes.tsv"
 printf '%s' 195 | xclip -i -selection clipboard
 xs_click Text3
 xdotool key --clearmodifiers ctrl+a
+windows=$(xs_visible_windows)
 xs_click Text3 3
-sleep 0.5
+check "the context menu opens" xs_wait_popup "$windows"
 xdotool key --clearmodifiers w
 check "the context menu's Polish \"Wklej\" pastes" test "$(xs_read_box Text3)" = 195
 

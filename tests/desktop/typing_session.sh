@@ -16,7 +16,7 @@ max_growth_kib=${5:-8192}
 xs_start_display 1024x768 || exit 1
 export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8
 check "the window appears" xs_launch "Rolvant v1.0" "$rolvant" || { finish; exit 1; }
-sleep 0.5
+check "the window takes the focus and stays put" xs_wait_ready
 
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }
 
@@ -29,7 +29,8 @@ check "the clipboard holds a 10000-character text" \
 # Warm up once (a paste, a retype) so that first-use allocations count as "before".
 xs_click Text1
 xdotool key --clearmodifiers ctrl+a ctrl+v ctrl+a && xdotool type -- "13"
-sleep 0.3
+# A copy through the clipboard answers only once every key before it is handled.
+xs_read_box Text1 >/dev/null
 rss_before=$(rss_kib)
 
 RANDOM=$seed
@@ -60,7 +61,7 @@ done
 elapsed=$((SECONDS - start))
 check "the program is alive after $typed keystrokes and $pastes pastes in ${elapsed}s (seed $seed)" \
     kill -0 "$APP_PID"
-sleep 0.3
+xs_read_box Text1 >/dev/null
 rss_after=$(rss_kib)
 echo "memory (VmRSS): ${rss_before} KiB before, ${rss_after} KiB after"
 check "memory grew by at most ${max_growth_kib} KiB ($((rss_after - rss_before)) KiB)" \

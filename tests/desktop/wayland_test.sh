@@ -33,11 +33,14 @@ mapped() { grep -q 'xdg_surface@[0-9]*\.ack_configure' "$dir/app.log" && grep -q
 for _ in $(seq 100); do mapped && break; sleep 0.1; done
 check "the window maps natively on Wayland" mapped
 check "its title is Rolvant v1.0" grep -q 'xdg_toplevel@[0-9]*\.set_title("Rolvant v1\.0")' "$dir/app.log"
+# The compositor finds the desktop entry, and with it the name and icon, by the app id.
+check "its app id is the desktop file's name, org.rolvant.rolvant" \
+    grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.rolvant\.rolvant")' "$dir/app.log"
 check "its minimum size is 522 by 344" grep -q 'xdg_toplevel@[0-9]*\.set_min_size(522, 344)' "$dir/app.log"
 check "its maximum size is 522 by 344" grep -q 'xdg_toplevel@[0-9]*\.set_max_size(522, 344)' "$dir/app.log"
 check "Qt did not fall back to X11" bash -c "! grep -q 'xcb' '$dir/app.log'"
 if [ "$failures" -gt 0 ]; then
-    grep -E 'set_title|set_min|set_max|create_buffer|ack_configure|qt\.' "$dir/app.log" | head -20
+    grep -E 'set_title|set_app_id|set_min|set_max|create_buffer|ack_configure|qt\.' "$dir/app.log" | head -20
 fi
 echo "$failures failed"
 [ "$failures" -eq 0 ]

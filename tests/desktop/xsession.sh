@@ -67,6 +67,41 @@ xs_launch() { # TITLE COMMAND...
     [ -n "$WIN" ]
 }
 
+# Waits, up to 20 seconds, until the window has the input focus and has
+# stayed put for three looks in a row: it is centred as it is first
+# activated, and keystrokes go to the window that has the focus.
+xs_wait_ready() {
+    local i last="" now steady=0
+    for i in $(seq 200); do
+        if [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; then
+            now=$(xwininfo -id "$WIN" | awk '/Absolute upper-left|Width:|Height:/ {print $NF}')
+            if [ "$now" = "$last" ]; then
+                steady=$((steady + 1))
+                [ "$steady" -ge 3 ] && return 0
+            else
+                steady=0
+            fi
+            last=$now
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# How many windows are visible on the screen, popup menus included.
+xs_visible_windows() { xdotool search --onlyvisible --classname '' 2>/dev/null | wc -l; }
+
+# Waits, up to 10 seconds, for more windows to be visible than BEFORE: a
+# popup menu that a click has opened.
+xs_wait_popup() { # BEFORE
+    local i
+    for i in $(seq 100); do
+        [ "$(xs_visible_windows)" -gt "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The window's client area on the screen: sets WIN_X WIN_Y WIN_W WIN_H.
 xs_client_geometry() {
     local info
@@ -118,8 +153,18 @@ xs_read_box() { # NAME
     echo "$marker"
 }
 
-# Screenshot of the whole screen.
-xs_screenshot() { import -window root "$1"; }
+# Screenshot of the whole screen, once it has settled: taken again until two
+# in a row are the same (up to 5 seconds), so that no repaint is caught halfway.
+xs_screenshot() { # FILE
+    local i
+    import -window root "$1"
+    for i in $(seq 50); do
+        import -window root "$1.next"
+        cmp -s <(convert "$1" rgb:-) <(convert "$1.next" rgb:-) && break
+        mv "$1.next" "$1"
+    done
+    rm -f "$1.next"
+}
 
 # The colour of one pixel of an image, as six hex digits.
 xs_pixel() { # IMAGE X Y
