@@ -253,38 +253,42 @@ void TestLayout::shapesAndPicture()
 
 void TestLayout::textsFitWhateverTheDesktopFont_data()
 {
-    QTest::addColumn<QString>("family"); // empty: the desktop's own
-    QTest::addColumn<int>("pointSize");  // -1: given in pixels instead
-    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QFont>("font");
     QTest::addColumn<bool>("whileRunning"); // chosen with the window open
-    QTest::newRow("large, in points") << QString() << 14 << -1 << false;
-    QTest::newRow("large, in pixels") << QString() << -1 << 22 << false;
-    QTest::newRow("small enough already") << QString() << 7 << -1 << false;
-    QTest::newRow("small, chosen while running") << QString() << 6 << -1 << true;
-    // A narrow face fits the captions' width at a size whose lines are too
-    // tall for the boxes; others are wide or tall for their size.
-    QTest::newRow("narrow, large") << "DejaVu Sans Condensed" << 14 << -1 << false;
-    QTest::newRow("serif") << "DejaVu Serif" << 12 << -1 << false;
-    QTest::newRow("monospace") << "DejaVu Sans Mono" << 11 << -1 << false;
-    QTest::newRow("metric-compatible with Arial") << "Liberation Sans" << 12 << -1 << false;
+    // The desktop's face in another size, or another face.
+    const auto font = [](const char* family, int pointSize, int pixelSize = -1) {
+        QFont f = QApplication::font();
+        if (family)
+            f.setFamilies({QString::fromLatin1(family)});
+        if (pixelSize > 0)
+            f.setPixelSize(pixelSize);
+        else
+            f.setPointSize(pointSize);
+        return f;
+    };
+    QTest::newRow("large, in points") << font(nullptr, 14) << false;
+    QTest::newRow("large, in pixels") << font(nullptr, -1, 22) << false;
+    QTest::newRow("small enough already") << font(nullptr, 7) << false;
+    QTest::newRow("small, chosen while running") << font(nullptr, 6) << true;
+    // Narrow faces fit the captions' width at sizes whose lines are taller
+    // than the boxes; others are wide or tall for their size.
+    QTest::newRow("condensed, large") << font("DejaVu Sans Condensed", 14) << false;
+    QFont ultraCondensed = font("DejaVu Sans Condensed", 14);
+    ultraCondensed.setStretch(QFont::UltraCondensed);
+    QTest::newRow("ultra-condensed, large") << ultraCondensed << false;
+    QTest::newRow("serif") << font("DejaVu Serif", 12) << false;
+    QTest::newRow("monospace") << font("DejaVu Sans Mono", 11) << false;
+    QTest::newRow("metric-compatible with Arial") << font("Liberation Sans", 12) << false;
 }
 
 void TestLayout::textsFitWhateverTheDesktopFont()
 {
-    QFETCH(QString, family);
-    QFETCH(int, pointSize);
-    QFETCH(int, pixelSize);
+    QFETCH(QFont, font);
     QFETCH(bool, whileRunning);
     const QFont desktopFont = QApplication::font();
-    QFont font = desktopFont;
-    if (!family.isEmpty()) {
-        QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family + " is not installed"));
-        font.setFamilies({family});
-    }
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    else
-        font.setPixelSize(pixelSize);
+    if (font.family() != desktopFont.family())
+        QVERIFY2(QFontInfo(font).family() == font.family(),
+                 qPrintable(font.family() + " is not installed"));
     const auto restore = qScopeGuard([&desktopFont] { QApplication::setFont(desktopFont); });
     if (!whileRunning)
         QApplication::setFont(font);
@@ -302,16 +306,17 @@ void TestLayout::textsFitWhateverTheDesktopFont()
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
     // The desktop's face, shrunk only as far as needed, in the unit the desktop used.
-    QCOMPARE(QFontInfo(form.font()).family(), QFontInfo(font).family());
-    if (pointSize > 0) {
-        QVERIFY(form.font().pointSizeF() <= pointSize);
-        QVERIFY(form.font().pointSizeF() > qMin(qreal(pointSize), 6.0) - 0.01);
+    QCOMPARE(form.font().family(), font.family());
+    QCOMPARE(form.font().stretch(), font.stretch());
+    if (font.pointSize() > 0) {
+        QVERIFY(form.font().pointSizeF() <= font.pointSize());
+        QVERIFY(form.font().pointSizeF() > qMin(qreal(font.pointSize()), 6.0) - 0.01);
     } else {
         QVERIFY(form.font().pixelSize() > 8);
-        QVERIFY(form.font().pixelSize() < pixelSize);
+        QVERIFY(form.font().pixelSize() < font.pixelSize());
     }
-    if (pointSize == 7)
-        QCOMPARE(form.font().pointSizeF(), 7.0);
+    if (font.pointSize() <= 7)
+        QCOMPARE(form.font().pointSizeF(), qreal(font.pointSize()));
     // A font chosen with the window open gives the window it would start with.
     if (whileRunning)
         QCOMPARE(form.font(), Form1().font());

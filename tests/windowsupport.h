@@ -45,7 +45,7 @@ inline QString FigureCut(QLineEdit* box)
     const double whole = MagentaInk(box);
     box->setGeometry(geometry);
     box->setPalette(saved);
-    if (whole > 0 && shown >= whole * 0.995)
+    if (whole > 0 && shown >= whole * 0.999)
         return {};
     return QStringLiteral("%1 shows %2 % of \"%3\"")
         .arg(box->objectName())
