@@ -373,12 +373,14 @@ void TestForm1::boxStates()
         QCOMPARE(b->property(Form1::kUnused).toBool(), isUnused);
         // In an active, an inactive and a disabled window alike, a stale
         // result is drawn in a grey of its own (its contrast is the style
-        // tests' to check), a current one as usual, and an unused figure's
-        // box is on another ground.
+        // tests' to check) wherever the style leaves room for one, a current
+        // one as usual, and an unused figure's box is on another ground.
         for (QPalette::ColorGroup group : kGroups) {
             const QString where = QStringLiteral("%1 in colour group %2").arg(n).arg(group);
             const QColor shown = b->palette().color(group, QPalette::Text);
-            QVERIFY2((shown != desktop.color(group, QPalette::Text)) == isStale, qPrintable(where));
+            QVERIFY2((shown != desktop.color(group, QPalette::Text))
+                         == (isStale && RoomForGrey(desktop, group)),
+                     qPrintable(where));
             QVERIFY2(
                 (b->palette().color(group, QPalette::Base) != desktop.color(group, QPalette::Base))
                     == isUnused,

@@ -35,27 +35,6 @@ private:
     QFont fusionFont_; // the window's font under Fusion, the first row
 };
 
-namespace {
-
-// WCAG's contrast ratio of two colours, from 1 to 21.
-double Contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        double sum = 0;
-        const double weights[] = {0.2126, 0.7152, 0.0722};
-        const double channels[] = {c.redF(), c.greenF(), c.blueF()};
-        for (int i = 0; i < 3; ++i) {
-            const double v = channels[i];
-            sum += weights[i] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-        }
-        return sum;
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
-
 void TestStyles::window_data()
 {
     QTest::addColumn<QString>("style");
@@ -112,10 +91,10 @@ void TestStyles::window()
                  qPrintable(QStringLiteral("seam at column %1").arg(x)));
     }
 
-    // A stale result stays readable, at 3:1 against its ground, in an active,
-    // an inactive and a disabled window, and apart from a current result
-    // wherever the style leaves current text room for a grey (some styles
-    // grey every text of an inactive window, so stale is current there).
+    // A stale result stays readable, at 3:1 against its ground, and apart from
+    // a current result, in an active, an inactive and a disabled window,
+    // wherever the style leaves room for a grey; where it greys every text
+    // itself, a stale result is in that grey.
     form->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("11"));
     const QLineEdit* stale = form->findChild<QLineEdit*>(QStringLiteral("Text7"));
     const QLineEdit* current = form->findChild<QLineEdit*>(QStringLiteral("Text8"));
@@ -123,12 +102,16 @@ void TestStyles::window()
         const QColor grey = stale->palette().color(group, QPalette::Text);
         const QColor ground = stale->palette().color(group, QPalette::Base);
         const QColor text = current->palette().color(group, QPalette::Text);
+        if (!RoomForGrey(current->palette(), group)) {
+            QCOMPARE(grey, text);
+            continue;
+        }
         QVERIFY2(Contrast(grey, ground) >= 3.0,
                  qPrintable(QStringLiteral("group %1: stale %2 on %3: %4:1")
                                 .arg(group)
                                 .arg(grey.name(), ground.name())
                                 .arg(Contrast(grey, ground), 0, 'f', 2)));
-        QVERIFY2(Contrast(text, ground) < 4.5 || Contrast(grey, text) >= 1.5,
+        QVERIFY2(Contrast(grey, text) >= 1.5,
                  qPrintable(QStringLiteral("group %1: stale %2 beside current %3: %4:1")
                                 .arg(group)
                                 .arg(grey.name(), text.name())

@@ -7,10 +7,37 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 // The colour groups a window is drawn in: active, inactive and disabled.
 inline constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
                                                    QPalette::Disabled};
+
+// WCAG's contrast ratio of two colours, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        const double channels[] = {c.redF(), c.greenF(), c.blueF()};
+        for (int i = 0; i < 3; ++i) {
+            const double v = channels[i];
+            sum += weights[i] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether a colour group's text stands out enough from its ground (4.5:1)
+// to leave room for a readable grey between them; styles that grey every
+// text of a disabled or an inactive window leave none.
+inline bool RoomForGrey(const QPalette& palette, QPalette::ColorGroup group)
+{
+    return Contrast(palette.color(group, QPalette::Text), palette.color(group, QPalette::Base))
+           >= 4.5;
+}
 
 // How much of a figure drawn in pure magenta a widget shows: the sum, over
 // its pixels, of how strongly each shows that ink. Greys, the theme's own

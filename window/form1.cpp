@@ -58,12 +58,14 @@ double Contrast(const QColor& a, const QColor& b)
 // A stale result's text: the desktop's disabled text colour, as desktops grey
 // what does not apply, brought towards the active window's text colour only
 // as far as it takes to stay readable, at 3:1 against the box's ground.
-// (Some styles grey all text in an inactive window, so the inactive text
-// colour can be that same grey.)
+// Where the style already greys every text (a disabled window, and an
+// inactive one under some styles), a stale result is in that same grey.
 QColor StaleText(const QPalette& palette, QPalette::ColorGroup group)
 {
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
     const QColor ground = palette.color(group, QPalette::Base);
+    if (Contrast(palette.color(group, QPalette::Text), ground) < 4.5)
+        return palette.color(group, QPalette::Text);
     const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
     QColor stale = grey;
     for (int step = 1; step <= 20 && Contrast(stale, ground) < 3.0; ++step) {
