@@ -88,7 +88,11 @@ void TestAccessibility::boxes()
         QCOMPARE(start, 0);
         QCOMPARE(end, int(edit->text().size()));
     }
-    QCOMPARE(text->text(0, text->characterCount()), edit->text());
+    // The text of a range is what lies between its two offsets.
+    const QString figure = edit->text();
+    QCOMPARE(text->text(0, text->characterCount()), figure);
+    QCOMPARE(text->text(1, 2), figure.mid(1, 1));
+    QCOMPARE(text->text(1, int(figure.size())), figure.mid(1));
 }
 
 void TestAccessibility::namesTellRowColumnAndUnit()
