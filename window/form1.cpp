@@ -58,13 +58,14 @@ double Contrast(const QColor& a, const QColor& b)
 // A stale result's text: the desktop's disabled text colour, as desktops grey
 // what does not apply, brought towards the active window's text colour only
 // as far as it takes to stay readable, at 3:1 against the box's ground.
-// Where the style already greys every text (a disabled window, and an
-// inactive one under some styles), a stale result is in that same grey.
+// A window that is not active, whose own text the style has already greyed
+// (less than 4.5:1 against its ground, as in any disabled window, and in an
+// inactive one under some styles), shows a stale result in that same grey.
 QColor StaleText(const QPalette& palette, QPalette::ColorGroup group)
 {
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
     const QColor ground = palette.color(group, QPalette::Base);
-    if (Contrast(palette.color(group, QPalette::Text), ground) < 4.5)
+    if (group != QPalette::Active && Contrast(palette.color(group, QPalette::Text), ground) < 4.5)
         return palette.color(group, QPalette::Text);
     const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
     QColor stale = grey;
