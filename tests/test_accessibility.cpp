@@ -126,9 +126,8 @@ void TestAccessibility::namesSayTheUnit()
 {
     QFETCH(QString, box);
     QFETCH(QString, unit);
-    const auto* edit = form_->findChild<QLineEdit*>(box);
-    const QString name = QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(edit))
-                             ->text(QAccessible::Name);
+    auto* edit = form_->findChild<QLineEdit*>(box);
+    const QString name = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
     QCOMPARE(name.section(QStringLiteral(", "), -1), unit);
     if (!edit->isReadOnly())
         return;

@@ -2,7 +2,6 @@
 #include "testsupport.h"
 #include "windowsupport.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -270,8 +269,9 @@ void TestLayout::textsFitWhateverTheDesktopFont_data()
     QTest::newRow("large, in pixels") << font(nullptr, -1, 22) << false;
     QTest::newRow("small enough already") << font(nullptr, 7) << false;
     QTest::newRow("small, chosen while running") << font(nullptr, 6) << true;
-    // Narrow faces fit the captions' width at sizes whose lines are taller
-    // than the boxes; others are wide or tall for their size.
+    // A narrow face fits the captions' width at a size whose lines outgrow the
+    // boxes (the ultra-condensed one, which Qt squeezes further, does); the
+    // other faces are wide or tall for their size.
     QTest::newRow("condensed, large") << font("DejaVu Sans Condensed", 14) << false;
     QFont ultraCondensed = font("DejaVu Sans Condensed", 14);
     ultraCondensed.setStretch(QFont::UltraCondensed);
@@ -315,7 +315,7 @@ void TestLayout::textsFitWhateverTheDesktopFont()
         QVERIFY(form.font().pixelSize() > 8);
         QVERIFY(form.font().pixelSize() < font.pixelSize());
     }
-    if (font.pointSize() <= 7)
+    if (font.pointSize() > 0 && font.pointSize() <= 7)
         QCOMPARE(form.font().pointSizeF(), qreal(font.pointSize()));
     // A font chosen with the window open gives the window it would start with.
     if (whileRunning)

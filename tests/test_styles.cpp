@@ -7,7 +7,6 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 

@@ -154,7 +154,7 @@ xs_read_box() { # NAME
 }
 
 # Screenshot of the whole screen, once it has settled: taken again until two
-# in a row are the same (up to 5 seconds), so that no repaint is caught halfway.
+# in a row are the same (up to 50 more looks), so that no repaint is caught halfway.
 xs_screenshot() { # FILE
     local i
     import -window root "$1"
