@@ -136,6 +136,9 @@ void TestLayout::controls()
 
 void TestLayout::tabChain()
 {
+    // Focus lands in the first box once the window system has activated the
+    // window, which some (Wine among them) do a while after it is exposed.
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QStringList chain;
     QWidget* w = form_->findChild<QWidget*>(QStringLiteral("Text1"));
     QCOMPARE(QApplication::focusWidget(), w);
