@@ -14,7 +14,7 @@ inline constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::I
                                                    QPalette::Disabled};
 
 // WCAG's contrast ratio of two colours, from 1 to 21.
-double Contrast(const QColor& a, const QColor& b)
+inline double Contrast(const QColor& a, const QColor& b)
 {
     const auto luminance = [](const QColor& c) {
         double sum = 0;
