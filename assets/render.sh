@@ -11,7 +11,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 palette() { pngquant --force --strip --speed 1 --output "$2" 256 "$1"; }
 for scale in 1 2; do
-    suffix=$([ "$scale" = 2 ] && echo @2x || true)
+    suffix=
+    [ "$scale" = 1 ] || suffix=@2x
     rsvg-convert -w $((180 * scale)) -h $((279 * scale)) tyre.svg -o "$tmp/tyre.png"
     convert "$tmp/tyre.png" -background '#72879c' -alpha remove -alpha off -type TrueColor \
         -strip "PNG24:$tmp/flat.png"

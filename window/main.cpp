@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDirIterator>
 #include <QIcon>
 #include <QTranslator>
 
@@ -135,10 +136,11 @@ int main(int argc, char* argv[])
     // Ties the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rolvant.rolvant"));
 
-    // Every size shipped, so that dense screens get a sharp one.
+    // Every size compiled in, so that dense screens get a sharp one.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(ReadPng(QStringLiteral(":/icons/rolvant-%1.png").arg(size)));
+    QDirIterator sizes(QStringLiteral(":/icons"));
+    while (sizes.hasNext())
+        icon.addPixmap(ReadPng(sizes.next()));
     QApplication::setWindowIcon(icon);
 
     Form1 form;

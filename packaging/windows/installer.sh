@@ -11,7 +11,7 @@ stage=$build/stage
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 # Symbol tables are of no use to users and make up half of the DLLs.
-find "$stage" -name '*.dll' -o -name '*.exe' | xargs "$strip" --strip-unneeded
+find "$stage" \( -name '*.dll' -o -name '*.exe' \) -print0 | xargs -0 "$strip" --strip-unneeded
 
 # The installer's file list, so that its uninstaller removes exactly what it
 # put in place: each folder's files, then the folders, deepest first.

@@ -14,31 +14,10 @@
 # Wine sets them from the locale of the program it starts. Programs started at
 # once under two locales would fight over them, so each locale has its own
 # prefix, as each Windows user has their own settings.
-# Sourced, it only sets up the environment and defines wine_init.
 set -uo pipefail
-
-# Wine's menu builder would copy every shortcut an installer makes into the
-# user's own desktop menu; its .NET and web installers would ask to download.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-export WINEDEBUG=-all WINEARCH=win64
-# The Windows build has only Qt's Windows platform plugin.
-unset QT_QPA_PLATFORM
-
-# wine_init PREFIX: a fresh prefix. Wine has no Tahoma of its own here, the
-# font it gives as Windows' message font, and would fall back to a serif;
-# Liberation Sans stands in for it, as a sans-serif face stands on Windows.
-wine_init() {
-    export WINEPREFIX=$1
-    wineserver --kill 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    wineboot --init >/dev/null 2>&1 || return 1
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'Liberation Sans' /f \
-        >/dev/null 2>&1 || return 1
-    wineserver --wait
-}
-
-[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+here=$(dirname "$0")
+# shellcheck source=../../scripts/lib/wine.bash
+. "$here/../../scripts/lib/wine.bash"
 
 case ${1:-} in
 init)
@@ -60,18 +39,24 @@ start)
 run)
     export LC_ALL=${LC_ALL:-pl_PL.UTF-8}
     export WINEPREFIX=$2-${LC_ALL%%.*}
-    WINEPATH=$(sed 's|^|Z:|; s|:/|;Z:/|g' <<<"$3")
+    WINEPATH=$(wine_path "$3")
     export WINEPATH
     exe=$4
     shift 4
+    # shellcheck source=../../scripts/lib/cleanup.bash
+    . "$here/../../scripts/lib/cleanup.bash"
+    dir=$(mktemp -d)
+    trap 'cleanup; rm -rf "$dir"' EXIT
+    cleanup_init "$dir"
     # A window manager on the display, as on a desktop: without one Wine
-    # waits two seconds for it at every window it hides.
-    . "$(dirname "$0")/../desktop/xsession.sh"
+    # waits two seconds at every window it hides.
+    # shellcheck source=../desktop/xsession.bash
+    . "$here/../desktop/xsession.bash"
     xs_start_display 1024x768 || exit 1
     # Wine's console output is unreliable, so QtTest writes its results to a file.
-    wine "$exe" -o "Z:$XS_DIR/results.txt,txt" "$@" >/dev/null 2>&1
+    wine "$exe" -o "Z:$dir/results.txt,txt" "$@" >/dev/null 2>&1
     status=$?
-    cat "$XS_DIR/results.txt"
+    cat "$dir/results.txt"
     exit $status
     ;;
 *)

@@ -1,0 +1,136 @@
+#!/usr/bin/env bats
+# What a blind user hears: the real program under Orca, Debian's screen
+# reader, speaking Polish through speech-dispatcher and espeak-ng into a null
+# audio output, on a private display, D-Bus session and accessibility bus,
+# with a home of its own. Driven with xdotool; each check waits for the next
+# matching line Orca logs as SPEECH OUTPUT, and matches only the names and
+# values the program gives (Orca's own words, such as "napis", are its
+# translators'). The checks run in order, as a user goes on from one to the next.
+#   ROLVANT=PROGRAM bats screen_reader.bats
+# Every check is skipped while another Orca of this user runs, since starting
+# a second one would replace it.
+
+load ../harness
+
+setup_file() {
+    harness_setup
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        export ORCA_BUSY=1
+        return
+    fi
+    local home=$BATS_FILE_TMPDIR/home terminal
+    mkdir -p "$home/config/speech-dispatcher" "$home/data" "$home/cache" "$home/run"
+    chmod 700 "$home/run"
+    echo "default_driver=null" >"$home/.libao"
+    cat >"$home/config/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+DefaultModule espeak-ng
+DefaultLanguage "pl"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+CONF
+    export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
+        XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+    . "$BATS_TEST_DIRNAME/xsession.bash"
+    xs_start_session_bus
+    xs_start_display 1024x768
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$BATS_FILE_TMPDIR/atspi.log" 2>&1 3>&- &
+    track $!
+    export ORCA_LOG=$BATS_FILE_TMPDIR/orca.log SEEN=$BATS_FILE_TMPDIR/seen
+    : >"$ORCA_LOG"
+    echo 0 >"$SEEN"
+    /usr/bin/python3 "$BATS_TEST_DIRNAME/pty_log.py" "$ORCA_LOG" >"$BATS_FILE_TMPDIR/terminal" 3>&- &
+    track $!
+    local _
+    for _ in $(seq 50); do [ -s "$BATS_FILE_TMPDIR/terminal" ] && break; sleep 0.1; done
+    terminal=$(head -n1 "$BATS_FILE_TMPDIR/terminal")
+    orca --debug-file="$terminal" >"$BATS_FILE_TMPDIR/orca.out" 2>&1 3>&- &
+    track $!
+    # Orca is ready once it has said that it is on.
+    for _ in $(seq 300); do grep -qa 'SPEECH OUTPUT' "$ORCA_LOG" && break; sleep 0.1; done
+}
+
+teardown_file() {
+    harness_teardown
+}
+
+setup() {
+    [ -z "${ORCA_BUSY:-}" ] || skip "an Orca of this user is already running, and a second would replace it"
+    . "$BATS_TEST_DIRNAME/xsession.bash"
+}
+
+# What Orca says from here on is what the next check listens to.
+mark() { grep -ac '' "$ORCA_LOG" >"$SEEN"; }
+spoken() { tail -n +"$(($(cat "$SEEN") + 1))" "$ORCA_LOG" | grep -a 'SPEECH OUTPUT'; }
+# Waits up to 20 s for Orca to say something matching the pattern after the mark.
+heard() { # EXTENDED_REGEX
+    local _
+    for _ in $(seq 200); do
+        spoken | grep -Eq -- "$1" && return 0
+        sleep 0.1
+    done
+    fail "not heard: /$1/; heard: $(spoken | sed 's/.*SPEECH OUTPUT: //; s/{.*//' | tr '\n' ' ')"
+}
+# Presses keys one at a time, each once Orca has spoken about the one before
+# (at most 5 s), so that Orca keeps up as a listening user lets it.
+keys() {
+    local key before _
+    for key in "$@"; do
+        before=$(grep -ac 'SPEECH OUTPUT' "$ORCA_LOG")
+        xdotool key "$key"
+        for _ in $(seq 50); do
+            [ "$(grep -ac 'SPEECH OUTPUT' "$ORCA_LOG")" -gt "$before" ] && break
+            sleep 0.1
+        done
+    done
+}
+
+@test "at start the title, the first box's name and its whole figure are heard" {
+    mark
+    QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 xs_launch_rolvant
+    heard "'Rolvant v1\\.0"
+    heard "Rozmiar felgi, Wzorcowa opona, cale"
+    heard "'13[ .']"
+}
+
+@test "six Tabs on, the reference diameter's name and its whole figure are heard" {
+    mark
+    keys Tab Tab Tab Tab Tab Tab
+    heard "Średnica koła, Wzorcowa opona, mm"
+    heard "'561,2[ .']"
+}
+
+@test "seven Tabs further, the button is heard" {
+    mark
+    keys Tab Tab Tab Tab Tab Tab Tab
+    heard "Zamknij"
+}
+
+@test "Orca's read-title command says the title" {
+    mark
+    keys Insert+KP_Enter
+    heard "'Rolvant v1\\.0"
+}
+
+@test "after 15 in the first box, the first result is heard as 612" {
+    mark
+    xs_click Text1
+    keys ctrl+a 1 5 Tab Tab Tab Tab Tab Tab
+    heard "'612[ .']"
+}
+
+@test "after 11 in the first box, it tells its accepted range and that its figure is not used" {
+    mark
+    xs_click Text1
+    keys ctrl+a 1 1 Tab
+    heard "Rozmiar felgi, Tarkon, cale"
+    mark
+    keys shift+Tab
+    heard "Dozwolone: 12–17 cali"
+    heard "nie jest używana"
+}
+
+@test "a result that is now stale says it is not current" {
+    mark
+    keys Tab Tab Tab Tab Tab Tab
+    heard "nieaktualne"
+}
