@@ -65,27 +65,32 @@ struct HeldMessage
 };
 QList<HeldMessage> heldMessages;
 
+// No window can be opened: says why in one line and ends with status 1,
+// instead of aborting as if the program had crashed. Where there is no
+// display to reach, it names the variables that say where it is; otherwise it
+// gives Qt's own reason, the first thing Qt said (a platform plugin not
+// found, a framebuffer that cannot be opened).
+[[noreturn]] void CannotOpenWindow()
+{
+    const auto noDisplay = [](const HeldMessage& m) {
+        return m.text.contains(QLatin1String("connect to display"))
+               || m.text.contains(QLatin1String("wl_display"));
+    };
+    if (heldMessages.isEmpty()
+        || std::any_of(heldMessages.cbegin(), heldMessages.cend(), noDisplay))
+        std::fputs("rolvant: nie można otworzyć okna: brak sesji graficznej (zmienna DISPLAY "
+                   "albo WAYLAND_DISPLAY nie wskazuje działającego serwera)\n",
+                   stderr);
+    else
+        std::fprintf(stderr, "rolvant: nie można otworzyć okna: %s\n",
+                     qUtf8Printable(heldMessages.first().text.simplified()));
+    std::_Exit(EXIT_FAILURE);
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        // No window can be opened: say why in one line instead of aborting as
-        // if the program had crashed. Where there is no display to reach,
-        // name the variables that say where it is; otherwise give Qt's own
-        // reason, the first thing it said (a platform plugin not found, say).
-        const auto noDisplay = [](const HeldMessage& m) {
-            return m.text.contains(QLatin1String("connect to display"))
-                   || m.text.contains(QLatin1String("wl_display"));
-        };
-        if (heldMessages.isEmpty()
-            || std::any_of(heldMessages.cbegin(), heldMessages.cend(), noDisplay))
-            std::fputs("rolvant: nie można otworzyć okna: brak sesji graficznej (zmienna DISPLAY "
-                       "albo WAYLAND_DISPLAY nie wskazuje działającego serwera)\n",
-                       stderr);
-        else
-            std::fprintf(stderr, "rolvant: nie można otworzyć okna: %s\n",
-                         qUtf8Printable(heldMessages.first().text.simplified()));
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (type == QtFatalMsg)
+        CannotOpenWindow();
     heldMessages.append({type, QByteArray(context.category ? context.category : "default"), text});
 }
 
@@ -123,6 +128,10 @@ int main(int argc, char* argv[])
 
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
+    // A platform can start with no screen at all (linuxfb without its
+    // framebuffer, say), and no window can be shown there either.
+    if (!QGuiApplication::primaryScreen())
+        CannotOpenWindow();
     qInstallMessageHandler(previous);
     for (const HeldMessage& m : std::as_const(heldMessages))
         previous(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);

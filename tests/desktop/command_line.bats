@@ -102,6 +102,14 @@ no_session='^rolvant: .*brak sesji graficznej.*DISPLAY.*WAYLAND_DISPLAY'
     refused '^rolvant: .*"nosuch"'
 }
 
+# A platform that starts but finds no screen (here the framebuffer one, with
+# no framebuffer): Qt says several things, and the first is the reason.
+@test "a platform with no screen is one line giving the first thing Qt said, and status 1" {
+    start 10 QT_QPA_PLATFORM= XDG_RUNTIME_DIR="$BATS_FILE_TMPDIR/runtime" -- \
+        -platform linuxfb:fb=/nonexistent/fb9
+    refused '^rolvant: nie można otworzyć okna: Failed to open framebuffer /nonexistent/fb9'
+}
+
 @test "Qt's -platform and -style options work" {
     start 5 QT_QPA_PLATFORM= XDG_RUNTIME_DIR="$BATS_FILE_TMPDIR/runtime" -- -platform offscreen -style Fusion
     kept_running
