@@ -25,6 +25,8 @@ private slots:
     void namesTellRowColumnAndUnit();
     void namesSayTheUnit_data();
     void namesSayTheUnit();
+    void editing_data();
+    void editing();
     void button();
     void characterRects_data();
     void characterRects();
@@ -73,6 +75,7 @@ void TestAccessibility::boxes()
     QCOMPARE(a11y->role(), QAccessible::EditableText);
     QCOMPARE(a11y->text(QAccessible::Name), edit->accessibleName());
     QCOMPARE(bool(a11y->state().readOnly), edit->isReadOnly());
+    QCOMPARE(bool(a11y->state().editable), !edit->isReadOnly());
     QCOMPARE(bool(a11y->state().focusable), true);
     // Only a box the user may edit offers a screen reader to edit it.
     QCOMPARE(a11y->editableTextInterface() != nullptr, !edit->isReadOnly());
@@ -141,6 +144,48 @@ void TestAccessibility::namesSayTheUnit()
     }
     QVERIFY(beside);
     QCOMPARE(beside->text(), unit);
+}
+
+void TestAccessibility::editing_data()
+{
+    // insert:OFFSET:TEXT, delete:START:END or replace:START:END:TEXT; figures written with commas
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("diameter");
+
+    QTest::newRow("a fraction inserted at the end") << "insert:3:,5" << "165,5" << "561,9";
+    QTest::newRow("a separator inserted in the middle") << "insert:2:," << "16,5" << "353,3";
+    QTest::newRow("the first digit deleted") << "delete:0:1" << "65" << "421,2";
+    QTest::newRow("the last digit deleted") << "delete:2:3" << "16" << "352,6";
+    QTest::newRow("the middle digit replaced") << "replace:1:2:8" << "185" << "589,2";
+    QTest::newRow("the whole figure replaced") << "replace:0:3:195" << "195" << "603,2";
+}
+
+// A screen reader edits the reference width, "165", through the editable
+// text interface, as a braille display or dictation would; the box and the
+// results follow as they follow typing.
+void TestAccessibility::editing()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, width);
+    QFETCH(QString, diameter);
+    const std::string sep = QLocale::system().decimalPoint().toStdString();
+    const auto local = [&sep](const QString& commaText) {
+        return QString::fromStdString(Localize(commaText.toStdString(), sep));
+    };
+    auto* widthBox = form_->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(widthBox)->editableTextInterface();
+    QVERIFY(editable);
+    const QStringList parts = local(edit).split(u':');
+    if (parts[0] == u"insert")
+        editable->insertText(parts[1].toInt(), parts[2]);
+    else if (parts[0] == u"delete")
+        editable->deleteText(parts[1].toInt(), parts[2].toInt());
+    else
+        editable->replaceText(parts[1].toInt(), parts[2].toInt(), parts[3]);
+    QCOMPARE(widthBox->text(), local(width));
+    QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("Text7"))->text(), local(diameter));
 }
 
 void TestAccessibility::button()

@@ -255,11 +255,13 @@ void TestForm1::resultCopiesLikeACell()
 
 void TestForm1::contextMenuCopies_data()
 {
-    QTest::addColumn<int>("entry"); // from the top of the menu
+    QTest::addColumn<int>("entry");    // from the top of the menu
+    QTest::addColumn<int>("selected"); // characters selected from the start, 0 for none
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("Copy with nothing selected") << 0 << "98,37";
-    QTest::newRow("every result as a table") << -1
+    QTest::newRow("Copy with nothing selected") << 0 << 0 << "98,37";
+    QTest::newRow("Copy with part selected") << 0 << 2 << "98";
+    QTest::newRow("every result as a table") << -1 << 0
                                              << "\tWzorcowa opona\t\tTarkon\n"
                                                 "Średnica koła\t561,2\tmm\t552,2\tmm\n"
                                                 "Różnica średnicy koła\t-9\tmm\n"
@@ -274,12 +276,15 @@ void TestForm1::contextMenuCopies_data()
 void TestForm1::contextMenuCopies()
 {
     QFETCH(int, entry);
+    QFETCH(int, selected);
     QFETCH(QString, copied);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
     QLineEdit* result = box(12);
     result->setFocus();
     result->deselect();
+    if (selected > 0)
+        result->setSelection(0, selected);
     const QPoint centre = result->rect().center();
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, result->mapToGlobal(centre));
     QApplication::sendEvent(result, &menuKey);
@@ -381,10 +386,14 @@ void TestForm1::boxStates()
             QVERIFY2((shown != desktop.color(group, QPalette::Text))
                          == (isStale && RoomForGrey(desktop, group)),
                      qPrintable(where));
-            QVERIFY2(
-                (b->palette().color(group, QPalette::Base) != desktop.color(group, QPalette::Base))
-                    == isUnused,
-                qPrintable(where));
+            const QColor ground = b->palette().color(group, QPalette::Base);
+            QVERIFY2((ground != desktop.color(group, QPalette::Base)) == isUnused, qPrintable(where));
+            // The ground of an unused figure is reddened: red stands out
+            // above green and blue alike, which stay level with each other.
+            if (isUnused)
+                QVERIFY2(ground.red() > ground.green() && ground.red() > ground.blue()
+                             && qAbs(ground.green() - ground.blue()) <= 1,
+                         qPrintable(where + QStringLiteral(": ") + ground.name()));
         }
         // Whatever its state, a box can still be reached and read.
         QVERIFY(b->isEnabled());
@@ -453,26 +462,31 @@ void TestForm1::longFigureShowsFromItsStart()
 
 void TestForm1::keypadDecimalKeyTypesTheSeparator_data()
 {
+    QTest::addColumn<int>("into"); // the box typed into
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("typed"); // '#' stands for this locale's separator
-    QTest::newRow("keypad decimal key") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "55#5";
-    QTest::newRow("keypad separator key")
-        << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << "55#5";
+    QTest::addColumn<QString>("shown"); // '#' stands for this locale's separator
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("keypad decimal key") << 5 << int(Qt::Key_Period) << keypad << "55#5";
+    QTest::newRow("keypad separator key") << 5 << int(Qt::Key_Comma) << keypad << "55#5";
     // The main keyboard's keys type what they say.
-    QTest::newRow("full stop on the main keyboard") << int(Qt::Key_Period) << 0 << "55.5";
+    QTest::newRow("full stop on the main keyboard") << 5 << int(Qt::Key_Period) << 0 << "55.5";
+    // A result box takes no typing, from the keypad neither.
+    QTest::newRow("keypad decimal key in a result box")
+        << 7 << int(Qt::Key_Period) << keypad << "561#2";
 }
 
 void TestForm1::keypadDecimalKeyTypesTheSeparator()
 {
+    QFETCH(int, into);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(QString, typed);
-    selectAll(box(5));
-    QTest::keyClicks(box(5), "55");
-    QTest::keyClick(box(5), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTest::keyClicks(box(5), "5");
-    QCOMPARE(box(5)->text(), typed.replace(u'#', QString::fromStdString(sep_)));
+    QFETCH(QString, shown);
+    selectAll(box(into));
+    QTest::keyClicks(box(into), "55");
+    QTest::keyClick(box(into), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClicks(box(into), "5");
+    QCOMPARE(box(into)->text(), shown.replace(u'#', QString::fromStdString(sep_)));
 }
 
 void TestForm1::inputsTellTheirRange_data()
