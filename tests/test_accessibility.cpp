@@ -153,12 +153,24 @@ void TestAccessibility::editing_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("diameter");
 
-    QTest::newRow("a fraction inserted at the end") << "insert:3:,5" << "165,5" << "561,9";
-    QTest::newRow("a separator inserted in the middle") << "insert:2:," << "16,5" << "353,3";
-    QTest::newRow("the first digit deleted") << "delete:0:1" << "65" << "421,2";
-    QTest::newRow("the last digit deleted") << "delete:2:3" << "16" << "352,6";
-    QTest::newRow("the middle digit replaced") << "replace:1:2:8" << "185" << "589,2";
-    QTest::newRow("the whole figure replaced") << "replace:0:3:195" << "195" << "603,2";
+    QTest::newRow("a fraction inserted at the end") << "insert:3:,5"
+                                                    << "165,5"
+                                                    << "561,9";
+    QTest::newRow("a separator inserted in the middle") << "insert:2:,"
+                                                        << "16,5"
+                                                        << "353,3";
+    QTest::newRow("the first digit deleted") << "delete:0:1"
+                                             << "65"
+                                             << "421,2";
+    QTest::newRow("the last digit deleted") << "delete:2:3"
+                                            << "16"
+                                            << "352,6";
+    QTest::newRow("the middle digit replaced") << "replace:1:2:8"
+                                               << "185"
+                                               << "589,2";
+    QTest::newRow("the whole figure replaced") << "replace:0:3:195"
+                                               << "195"
+                                               << "603,2";
 }
 
 // A screen reader edits the reference width, "165", through the editable

@@ -387,7 +387,8 @@ void TestForm1::boxStates()
                          == (isStale && RoomForGrey(desktop, group)),
                      qPrintable(where));
             const QColor ground = b->palette().color(group, QPalette::Base);
-            QVERIFY2((ground != desktop.color(group, QPalette::Base)) == isUnused, qPrintable(where));
+            QVERIFY2((ground != desktop.color(group, QPalette::Base)) == isUnused,
+                     qPrintable(where));
             // The ground of an unused figure is reddened: red stands out
             // above green and blue alike, which stay level with each other.
             if (isUnused)
