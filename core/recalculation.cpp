@@ -32,51 +32,28 @@ std::optional<std::int16_t> RoundedCandidateProfile(const InputValue& profile, s
     return figure ? ToInteger16(*figure) : std::nullopt;
 }
 
-bool InputUsable(Input input, const StoredInputs& in, std::string_view sep)
-{
-    switch (input) {
-    case Input::ReferenceRim:
-        return InRange(kRimRange, in.reference.rim.Number(sep));
-    case Input::CandidateRim:
-        return InRange(kRimRange, in.candidate.rim.Number(sep));
-    case Input::ReferenceWidth:
-        return InRange(kWidthRange, in.reference.width.Number(sep));
-    case Input::CandidateWidth:
-        return InRange(kWidthRange, in.candidate.width.Number(sep));
-    case Input::ReferenceProfile:
-        return InRange(kProfileRange, in.reference.profile.Number(sep));
-    case Input::CandidateProfile:
-        return InRange(kProfileRange, RoundedCandidateProfile(in.candidate.profile, sep));
-    }
-    return false;
-}
-
 Results RecalculationPass(const StoredInputs& in, std::string_view sep)
 {
     using enum Result;
     Results out;
-    bool referenceValid = false;
-    bool candidateValid = false;
 
     const auto rim1 = in.reference.rim.Number(sep);
     const auto width1 = in.reference.width.Number(sep);
     const auto profile1 = in.reference.profile.Number(sep);
-    if (InRange(kRimRange, rim1) && InRange(kWidthRange, width1)
-        && InRange(kProfileRange, profile1)) {
+    out.reference = {InRange(kRimRange, rim1), InRange(kWidthRange, width1),
+                     InRange(kProfileRange, profile1)};
+    if (out.reference.All())
         out[ReferenceDiameter] = NumberToText(Diameter(*rim1, *width1, *profile1), sep);
-        referenceValid = true;
-    }
 
     const auto profile2 = RoundedCandidateProfile(in.candidate.profile, sep);
     const auto rim2 = in.candidate.rim.Number(sep);
     const auto width2 = in.candidate.width.Number(sep);
-    if (InRange(kProfileRange, profile2) && InRange(kRimRange, rim2)
-        && InRange(kWidthRange, width2)) {
+    out.candidate = {InRange(kRimRange, rim2), InRange(kWidthRange, width2),
+                     InRange(kProfileRange, profile2)};
+    if (out.candidate.All())
         out[CandidateDiameter] = NumberToText(Diameter(*rim2, *width2, *profile2), sep);
-        candidateValid = true;
-    }
 
-    if (!referenceValid || !candidateValid)
+    if (!out.reference.All() || !out.candidate.All())
         return out;
 
     // The comparison works on the diameters as this pass has just shown them.

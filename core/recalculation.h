@@ -27,6 +27,9 @@ struct StoredInputs
     Tyre reference, candidate;
 };
 
+// The figures the window starts with: reference 13/165/70, candidate 13/185/60.
+inline const StoredInputs kStartUpInputs{{13.0, 165.0, 70.0}, {13.0, 185.0, 60.0}};
+
 // The figures a tyre's input may take: from low to high, each end in or out.
 struct Range
 {
@@ -51,18 +54,15 @@ inline constexpr Range kProfileRange{45, true, 80, true}; // %, the candidate's 
 std::optional<std::int16_t> RoundedCandidateProfile(const InputValue& profile,
                                                     std::string_view sep);
 
-// The six inputs, in the order the window's boxes take them: across each row, reference first.
-enum class Input {
-    ReferenceRim,
-    CandidateRim,
-    ReferenceWidth,
-    CandidateWidth,
-    ReferenceProfile,
-    CandidateProfile
-};
+// Whether a pass could use each of one tyre's inputs: it reads, and lies in its own range.
+struct TyreUse
+{
+    bool rim = false;
+    bool width = false;
+    bool profile = false;
 
-// Whether the pass can use this stored input: it reads, and lies in its own range.
-bool InputUsable(Input input, const StoredInputs& inputs, std::string_view sep);
+    bool All() const { return rim && width && profile; }
+};
 
 // The results, in the order a pass writes them.
 enum class Result : std::size_t {
@@ -76,10 +76,12 @@ enum class Result : std::size_t {
 };
 inline constexpr std::size_t kResultCount = static_cast<std::size_t>(Result::SpeedAt150) + 1;
 
-// What a pass writes: a new text per result, or empty where the result keeps its text.
+// What a pass writes: a new text per result, or empty where the result keeps its text; and
+// which inputs it could use.
 struct Results
 {
     std::array<std::optional<std::string>, kResultCount> texts;
+    TyreUse reference, candidate;
 
     std::optional<std::string>& operator[](Result result)
     {
@@ -93,6 +95,6 @@ struct Results
 
 // Runs one pass: writes each in-range tyre's diameter, and the comparison figures only when both
 // are in range.
-Results RecalculationPass(const StoredInputs& inputs, std::string_view sep);
+Results RecalculationPass(const StoredInputs& in, std::string_view sep);
 
 } // namespace rolvant

@@ -61,13 +61,7 @@ private:
     {
         return QString::fromStdString(Localize(commaText.toStdString(), sep_));
     }
-    QStringList local(const QStringList& commaTexts) const
-    {
-        QStringList out;
-        for (const QString& t : commaTexts)
-            out << local(t);
-        return out;
-    }
+    QStringList local(const QStringList& commaTexts) const { return Localized(commaTexts, sep_); }
     QStringList outputs() const
     {
         QStringList out;
@@ -111,10 +105,16 @@ void TestForm1::cleanup()
 
 void TestForm1::startUp()
 {
-    QStringList inputs;
+    // The core's start-up figures, across each row, reference first.
+    const rolvant::StoredInputs& start = rolvant::kStartUpInputs;
+    QStringList shown, expected;
     for (int n = 1; n <= 6; ++n)
-        inputs << box(n)->text();
-    QCOMPARE(inputs, QStringList({"13", "13", "165", "185", "70", "60"}));
+        shown << box(n)->text();
+    for (const rolvant::InputValue* figure :
+         {&start.reference.rim, &start.candidate.rim, &start.reference.width,
+          &start.candidate.width, &start.reference.profile, &start.candidate.profile})
+        expected << QString::fromStdString(rolvant::NumberToText(*figure->Number(sep_), sep_));
+    QCOMPARE(shown, expected);
     QCOMPARE(outputs(), local(kStartUpOutputs));
     QCOMPARE(QApplication::focusWidget(), box(1));
 }

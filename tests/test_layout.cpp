@@ -301,13 +301,8 @@ void TestLayout::textsFitWhateverTheDesktopFont()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    for (QLabel* label : form.findChildren<QLabel*>())
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                 qPrintable(label->text()));
-    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
-        const QString cut = FigureCut(box);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    }
+    const QString cut = TextCut(&form);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
     // The desktop's face, shrunk only as far as needed, in the unit the desktop used.
     QCOMPARE(form.font().family(), font.family());
     QCOMPARE(form.font().stretch(), font.stretch());

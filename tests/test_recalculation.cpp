@@ -3,8 +3,6 @@
 
 #include <QtTest>
 
-using rolvant::Input;
-using rolvant::InputUsable;
 using rolvant::InputValue;
 using rolvant::RecalculationPass;
 using rolvant::Results;
@@ -17,8 +15,17 @@ namespace {
 // What the output boxes held before the pass; a box the pass leaves alone keeps it.
 const QStringList kShownBefore = {"old7", "old8", "old9", "old10", "old11", "old12", "old13"};
 
-// The start-up pair as typed: reference rim, width, profile, then the candidate's.
-const QStringList kStartUpTyres = {"13", "165", "70", "13", "185", "60"};
+// The start-up pair as the window shows it: reference rim, width, profile, then the candidate's.
+QStringList StartUpTyres()
+{
+    const rolvant::StoredInputs& start = rolvant::kStartUpInputs;
+    QStringList tyres;
+    for (const rolvant::Tyre& tyre : {start.reference, start.candidate})
+        for (const InputValue& figure : {tyre.rim, tyre.width, tyre.profile})
+            tyres << QString::fromStdString(rolvant::NumberToText(*figure.Number(","), ","));
+    return tyres;
+}
+const QStringList kStartUpTyres = StartUpTyres();
 
 // Stored inputs as the window keeps them after the user typed these texts.
 StoredInputs Typed(const QStringList& tyres, const std::string& sep)
@@ -36,14 +43,6 @@ QStringList Applied(const Results& writes)
         if (writes.texts[i])
             boxes[qsizetype(i)] = QString::fromStdString(*writes.texts[i]);
     return boxes;
-}
-
-QStringList Localized(const QStringList& commaTexts, const std::string& sep)
-{
-    QStringList out;
-    for (const QString& t : commaTexts)
-        out << QString::fromStdString(Localize(t.toStdString(), sep));
-    return out;
 }
 
 } // namespace
@@ -224,17 +223,19 @@ void TestRecalculation::limits()
     // The other tyre is untouched by this figure.
     QVERIFY(writes.texts[candidate ? 0 : 1].has_value());
 
-    // The window marks a figure unused by the same ranges the pass applies.
-    // Boxes go across each row: Text1 reference rim, Text2 candidate rim, and so on.
-    const auto input = static_cast<Input>(figure * 2 + (candidate ? 1 : 0));
-    QCOMPARE(InputUsable(input, Typed(tyres, sep), sep), !diameter.isEmpty());
+    // The pass says it could use this figure exactly when it wrote the
+    // diameter, and that it used every other.
+    const rolvant::TyreUse& changed = candidate ? writes.candidate : writes.reference;
+    const bool used[] = {changed.rim, changed.width, changed.profile};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(used[i], i == figure ? !diameter.isEmpty() : true);
+    QVERIFY((candidate ? writes.reference : writes.candidate).All());
 }
 
 void TestRecalculation::startUpNumbers()
 {
     // Before the boxes are written, the stored inputs hold plain numbers.
-    const StoredInputs numbers = {{13.0, 165.0, 70.0}, {13.0, 185.0, 60.0}};
-    QCOMPARE(Applied(RecalculationPass(numbers, ",")),
+    QCOMPARE(Applied(RecalculationPass(rolvant::kStartUpInputs, ",")),
              QStringList({"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"}));
 }
 

@@ -57,13 +57,8 @@ void TestStyles::window()
     else
         QCOMPARE(form->font(), fusionFont_);
 
-    for (const QLabel* label : form->findChildren<QLabel*>())
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                 qPrintable(label->objectName()));
-    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
-        const QString cut = FigureCut(box);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    }
+    const QString cut = TextCut(form.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 
     // The picture fills its box up to the outline on the left, top and bottom,
     // in device pixels: no line of the window's ground shows between them.

@@ -29,6 +29,15 @@ inline std::string Localize(std::string_view commaText, std::string_view sep)
     return out;
 }
 
+// Localize for each text of a list.
+inline QStringList Localized(const QStringList& commaTexts, std::string_view sep)
+{
+    QStringList out;
+    for (const QString& t : commaTexts)
+        out << QString::fromStdString(Localize(t.toStdString(), sep));
+    return out;
+}
+
 // Compares two doubles bit for bit (QCOMPARE on doubles forgives a few units in the
 // last place) and prints both to seventeen digits when they differ.
 #define QVERIFY_EXACT(actual, expected)                                                            \

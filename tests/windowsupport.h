@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -78,4 +79,18 @@ inline QString FigureCut(QLineEdit* box)
         .arg(box->objectName())
         .arg(whole > 0 ? 100 * shown / whole : 0, 0, 'f', 1)
         .arg(box->text());
+}
+
+// Empty when every caption of the window shows whole in its label and every
+// box its whole figure; otherwise the first text that does not.
+inline QString TextCut(QWidget* window)
+{
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->fontMetrics().horizontalAdvance(label->text()) > label->width())
+            return QStringLiteral("%1 cuts its caption \"%2\"")
+                .arg(label->objectName(), label->text());
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (const QString cut = FigureCut(box); !cut.isEmpty())
+            return cut;
+    return {};
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-// The start-up figures: reference 13/165/70, candidate 13/185/60.
-constexpr double kStartRim1 = 13, kStartRim2 = 13;
-constexpr double kStartWidth1 = 165, kStartWidth2 = 185;
-constexpr double kStartProfile1 = 70, kStartProfile2 = 60;
-
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -76,6 +71,29 @@ QColor StaleText(const QPalette& palette, QPalette::ColorGroup group)
                                  grey.blueF() + (text.blueF() - grey.blueF()) * t);
     }
     return stale;
+}
+
+// How far the tightest of these captions and boxes could grow in this font:
+// 1 or more when every caption fits its label and every box its figure, in
+// width and in height.
+qreal TightestRatio(const QList<const QWidget*>& controls, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    qreal least = 1;
+    for (const QWidget* control : controls) {
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            const int needed = metrics.horizontalAdvance(label->text());
+            if (needed > 0)
+                least = qMin(least, qreal(label->width()) / needed);
+        } else {
+            const auto* box = static_cast<const QLineEdit*>(control);
+            const QRect area = TextArea(box, font);
+            least = qMin(least, qreal(area.height()) / metrics.height());
+            // One pixel more for the cursor, which QLineEdit keeps in view.
+            least = qMin(least, qreal(area.width()) / (metrics.horizontalAdvance(box->text()) + 1));
+        }
+    }
+    return least;
 }
 
 // What a box accepts, in the words of its tooltip, from the core's range
@@ -158,41 +176,10 @@ Form1::Form1(QWidget* parent)
 void Form1::FitFontToDesign()
 {
     ensurePolished(); // the style's own margins are set as it polishes the boxes
-    // The controls that did not fit the last size tried. A text that fits at
-    // one size fits at every smaller one, so after the first size only these
-    // are measured again.
-    QList<const QWidget*> tight;
+    QList<const QWidget*> controls;
     for (const QWidget* control : findChildren<const QWidget*>())
         if (qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control))
-            tight.append(control);
-    // How far the tightest control could grow in this font: 1 or more when everything fits.
-    const auto room = [&tight](const QFont& font) {
-        const QFontMetrics metrics(font);
-        qreal least = 1;
-        QList<const QWidget*> stillTight;
-        for (const QWidget* control : std::as_const(tight)) {
-            qreal own = 1;
-            const auto fit = [&own](qreal available, qreal needed) {
-                if (needed > 0)
-                    own = qMin(own, available / needed);
-            };
-            if (const auto* label = qobject_cast<const QLabel*>(control)) {
-                fit(label->width(), metrics.horizontalAdvance(label->text()));
-            } else {
-                const auto* box = static_cast<const QLineEdit*>(control);
-                const QRect area = TextArea(box, font);
-                fit(area.height(), metrics.height());
-                // One pixel more for the cursor, which QLineEdit keeps in view.
-                fit(area.width(), metrics.horizontalAdvance(box->text()) + 1);
-            }
-            if (own < 1) {
-                stillTight.append(control);
-                least = qMin(least, own);
-            }
-        }
-        tight = stillTight;
-        return least;
-    };
+            controls.append(control);
     QFont font = this->font();
     // A desktop may give its font in points or in pixels; shrink whichever it uses.
     const bool inPixels = font.pointSizeF() <= 0;
@@ -201,7 +188,8 @@ void Form1::FitFontToDesign()
     qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
     // Text sizes follow the font size closely, so the first guess nearly always
     // fits; step down from it in case hinting made something a pixel wider.
-    for (qreal r = room(font); r < 1 && size > smallest; r = room(font)) {
+    for (qreal r = TightestRatio(controls, font); r < 1 && size > smallest;
+         r = TightestRatio(controls, font)) {
         size = qMax(smallest, qMin(size - step, std::floor(size * r / step) * step));
         if (inPixels)
             font.setPixelSize(int(size));
@@ -214,12 +202,13 @@ void Form1::FitFontToDesign()
 
 void Form1::Load()
 {
-    Felga1 = kStartRim1;
-    Felga2 = kStartRim2;
-    Szerokosc1 = kStartWidth1;
-    Szerokosc2 = kStartWidth2;
-    Profil1 = kStartProfile1;
-    Profil2 = kStartProfile2;
+    const rolvant::StoredInputs& start = rolvant::kStartUpInputs;
+    Felga1 = start.reference.rim;
+    Felga2 = start.candidate.rim;
+    Szerokosc1 = start.reference.width;
+    Szerokosc2 = start.candidate.width;
+    Profil1 = start.reference.profile;
+    Profil2 = start.candidate.profile;
 
     // Each write runs that box's Change handler before the next one.
     const auto text = [this](const rolvant::InputValue& value) {
@@ -281,28 +270,33 @@ void Form1::Oblicz()
     const rolvant::StoredInputs stored{{Felga1, Szerokosc1, Profil1},
                                        {Felga2, Szerokosc2, Profil2}};
     const rolvant::Results results = rolvant::RecalculationPass(stored, separator_);
-    // The boxes in the order of the core's results and inputs.
+    // The boxes in the order of the core's results.
     QLineEdit* const outputs[] = {Text7, Text8, Text9, Text10, Text11, Text12, Text13};
     for (std::size_t i = 0; i < results.texts.size(); ++i) {
         if (results.texts[i])
             Write(outputs[i], ToQString(*results.texts[i]));
         SetState(outputs[i], kStale, !results.texts[i].has_value());
     }
-    QLineEdit* const inputs[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    // The input boxes across each row, reference first, with whether the pass used each.
+    const rolvant::TyreUse& used1 = results.reference;
+    const rolvant::TyreUse& used2 = results.candidate;
+    const std::pair<QLineEdit*, bool> inputs[] = {{Text1, used1.rim},     {Text2, used2.rim},
+                                                  {Text3, used1.width},   {Text4, used2.width},
+                                                  {Text5, used1.profile}, {Text6, used2.profile}};
     for (std::size_t i = 0; i < std::size(inputs); ++i) {
-        const bool unused =
-            !rolvant::InputUsable(static_cast<rolvant::Input>(i), stored, separator_);
-        SetState(inputs[i], kUnused, unused);
+        const auto [box, used] = inputs[i];
+        const bool unused = !used;
+        SetState(box, kUnused, unused);
         // A figure typed with the other everyday separator says which one is
         // expected, in the tooltip and so to a screen reader too.
         QString tip = designToolTips_[qsizetype(i)];
         if (unused)
             if (const auto mistaken =
-                    rolvant::MistakenSeparator(inputs[i]->text().toStdString(), separator_))
+                    rolvant::MistakenSeparator(box->text().toStdString(), separator_))
                 tip += QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
                            .arg(ToQString(separator_), ToQString(std::string(*mistaken)));
-        if (inputs[i]->toolTip() != tip)
-            inputs[i]->setToolTip(tip);
+        if (box->toolTip() != tip)
+            box->setToolTip(tip);
     }
 }
 

@@ -75,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            && !(*rim2 < 12) && !(*rim2 > 17) && *rim2 == *rim2 && *width2 > 0
                            && !(*width2 > 225);
 
+    FUZZ_CHECK(out.reference.All() == reference);
+    FUZZ_CHECK(out.candidate.All() == candidate);
     FUZZ_CHECK(out[ReferenceDiameter].has_value() == reference);
     FUZZ_CHECK(out[CandidateDiameter].has_value() == candidate);
     for (Result box : {DiameterDifference, SpeedDifference, SpeedAt50, SpeedAt100, SpeedAt150})
