@@ -42,16 +42,22 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
     const auto profile1 = in.reference.profile.Number(sep);
     out.reference = {InRange(kRimRange, rim1), InRange(kWidthRange, width1),
                      InRange(kProfileRange, profile1)};
-    if (out.reference.All())
+    if (out.reference.All()) {
         out[ReferenceDiameter] = NumberToText(Diameter(*rim1, *width1, *profile1), sep);
+        out.referenceGeometry =
+            GeometryOf(*width1, *profile1, *TextToNumber(*out[ReferenceDiameter], sep));
+    }
 
     const auto profile2 = RoundedCandidateProfile(in.candidate.profile, sep);
     const auto rim2 = in.candidate.rim.Number(sep);
     const auto width2 = in.candidate.width.Number(sep);
     out.candidate = {InRange(kRimRange, rim2), InRange(kWidthRange, width2),
                      InRange(kProfileRange, profile2)};
-    if (out.candidate.All())
+    if (out.candidate.All()) {
         out[CandidateDiameter] = NumberToText(Diameter(*rim2, *width2, *profile2), sep);
+        out.candidateGeometry =
+            GeometryOf(*width2, *profile2, *TextToNumber(*out[CandidateDiameter], sep));
+    }
 
     if (!out.reference.All() || !out.candidate.All())
         return out;
@@ -63,9 +69,10 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
     const double r = (d2 - d1) / d2;
     out[DiameterDifference] = ShowHundredths((d2 - d1) * 100, sep);
     out[SpeedDifference] = ShowHundredths(r * 100 * 100, sep);
-    out[SpeedAt50] = ShowHundredths((r + 1) * 50 * 100, sep);
-    out[SpeedAt100] = ShowHundredths((r + 1) * 100 * 100, sep);
-    out[SpeedAt150] = ShowHundredths((r + 1) * 150 * 100, sep);
+    out[SpeedAt50] = ShowHundredths((r + 1) * kComparedSpeeds[0] * 100, sep);
+    out[SpeedAt100] = ShowHundredths((r + 1) * kComparedSpeeds[1] * 100, sep);
+    out[SpeedAt150] = ShowHundredths((r + 1) * kComparedSpeeds[2] * 100, sep);
+    out.comparison = Compare(d1, d2);
     return out;
 }
 

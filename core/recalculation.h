@@ -2,6 +2,7 @@
 // seven results. It keeps no state; each call starts afresh.
 #pragma once
 
+#include "meaning.h"
 #include "number.h"
 
 #include <array>
@@ -82,6 +83,10 @@ struct Results
 {
     std::array<std::optional<std::string>, kResultCount> texts;
     TyreUse reference, candidate;
+    // What the written figures mean, each present exactly when the pass wrote the boxes it
+    // explains: a tyre's diameter, and the comparison figures.
+    std::optional<TyreGeometry> referenceGeometry, candidateGeometry;
+    std::optional<Comparison> comparison;
 
     std::optional<std::string>& operator[](Result result)
     {

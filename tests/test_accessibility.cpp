@@ -260,15 +260,21 @@ void TestAccessibility::descriptions_data()
         << "Text5"
         << QStringLiteral("Dozwolone: 45–80 %. Separatorem dziesiętnym jest „,”, nie „.”. "
                           "Ta liczba nie jest używana.");
-    QTest::newRow("current result says nothing more") << ""
-                                                      << "Text7"
-                                                      << "";
-    QTest::newRow("stale result says it is not current") << "Text1=11"
-                                                         << "Text7"
-                                                         << "nieaktualne";
-    QTest::newRow("result current again") << "Text1=14"
-                                          << "Text9"
-                                          << "";
+    // A result says what its figure means, as its tooltip does; a stale one
+    // says first that it is not current.
+    const QString geometry =
+        QStringLiteral("Wysokość boku: 115,50 mm\nObwód: 1763,06 mm\nObroty na kilometr: 567,20");
+    QTest::newRow("current result says what it means") << ""
+                                                       << "Text7" << geometry;
+    QTest::newRow("stale result says it is not current, first")
+        << "Text1=11"
+        << "Text7" << QStringLiteral("nieaktualne. ") + geometry;
+    QTest::newRow("result current again, with its verdict first")
+        << "Text1=14"
+        << "Text9"
+        << QStringLiteral("Nie pasuje: zmiana średnicy przekracza ±3 %.\nZmiana średnicy: -5,86 %, "
+                          "prześwitu: -17,20 mm.\nDozwolone rozmiary podaje świadectwo "
+                          "homologacji samochodu.");
 }
 
 void TestAccessibility::descriptions()

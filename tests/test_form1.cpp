@@ -37,6 +37,8 @@ private slots:
     void resultCopiesLikeACell();
     void contextMenuCopies_data();
     void contextMenuCopies();
+    void resultsSayWhatTheyMean_data();
+    void resultsSayWhatTheyMean();
     void longPasteIsCut();
     void pastedWhiteSpaceIsIgnored();
     void boxStates_data();
@@ -255,20 +257,35 @@ void TestForm1::resultCopiesLikeACell()
 
 void TestForm1::contextMenuCopies_data()
 {
-    QTest::addColumn<int>("entry");    // from the top of the menu
-    QTest::addColumn<int>("selected"); // characters selected from the start, 0 for none
-    QTest::addColumn<QString>("copied");
+    QTest::addColumn<int>("entry");      // from the top of the menu
+    QTest::addColumn<int>("selected");   // characters selected from the start, 0 for none
+    QTest::addColumn<QString>("copied"); // '#' stands for this locale's separator
 
-    QTest::newRow("Copy with nothing selected") << 0 << 0 << "98,37";
+    QTest::newRow("Copy with nothing selected") << 0 << 0 << "98#37";
     QTest::newRow("Copy with part selected") << 0 << 2 << "98";
-    QTest::newRow("every result as a table") << -1 << 0
-                                             << "\tWzorcowa opona\t\tTarkon\n"
-                                                "Średnica koła\t561,2\tmm\t552,2\tmm\n"
-                                                "Różnica średnicy koła\t-9\tmm\n"
-                                                "Różnica w prędkości (%)\t-1,63\t%\n"
-                                                "50 km/h\t49,19\tkm/h\n"
-                                                "100km/h\t98,37\tkm/h\n"
-                                                "150km/h\t147,56\tkm/h\n";
+    // Today's rows, then what the figures mean, a figure to a cell.
+    QTest::newRow("every result as a table")
+        << -1 << 0
+        << "\tWzorcowa opona\t\tTarkon\n"
+           "Średnica koła\t561#2\tmm\t552#2\tmm\n"
+           "Różnica średnicy koła\t-9\tmm\n"
+           "Różnica w prędkości (%)\t-1#63\t%\n"
+           "50 km/h\t49#19\tkm/h\n"
+           "100km/h\t98#37\tkm/h\n"
+           "150km/h\t147#56\tkm/h\n"
+           "Wysokość boku\t115#50\tmm\t111#00\tmm\n"
+           "Obwód\t1763#06\tmm\t1734#79\tmm\n"
+           "Obroty na kilometr\t567#20\t\t576#44\n"
+           "Zmiana średnicy\t-1#60\t%\n"
+           "Zmiana prześwitu\t-4#50\tmm\n"
+           "Ocena\tPasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 % (tabele "
+           "zamienników, badania techniczne).\n"
+           "Prędkość rzeczywista przy wskazaniu 50 km/h\t49#20\tkm/h\n"
+           "Prędkość rzeczywista przy wskazaniu 100 km/h\t98#40\tkm/h\n"
+           "Prędkość rzeczywista przy wskazaniu 150 km/h\t147#59\tkm/h\n"
+           "Wskazanie przy rzeczywistych 50 km/h\t50#81\tkm/h\n"
+           "Wskazanie przy rzeczywistych 100 km/h\t101#63\tkm/h\n"
+           "Wskazanie przy rzeczywistych 150 km/h\t152#44\tkm/h\n";
 }
 
 // Opens a result box's context menu from the keyboard, as the Menu key
@@ -295,7 +312,88 @@ void TestForm1::contextMenuCopies()
     QVERIFY(picked->isEnabled());
     picked->trigger();
     menu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), local(copied));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             copied.replace(u'#', QString::fromStdString(sep_)));
+}
+
+void TestForm1::resultsSayWhatTheyMean_data()
+{
+    QTest::addColumn<QStringList>("typed"); // "box=text", in order
+    QTest::addColumn<int>("result");        // the box whose tooltip is read
+    QTest::addColumn<QString>("tooltip");   // '#' stands for this locale's separator
+
+    const QString band = "od -2 % do +1#5 %";
+    const QString papers = "\nDozwolone rozmiary podaje świadectwo homologacji samochodu.";
+    const QString stale = "Nieaktualne: liczby dla poprzednio obliczonych opon.\n";
+    // Reference 16" 205/55 against candidate 17" 225/45.
+    const QStringList worked = {"1=16", "3=205", "5=55", "2=17", "4=225", "6=45"};
+    const QString candidateGeometry =
+        "Wysokość boku: 101#25 mm\nObwód: 1992#71 mm\nObroty na kilometr: 501#83";
+
+    QTest::newRow("the reference's geometry at start")
+        << QStringList() << 7
+        << "Wysokość boku: 115#50 mm\nObwód: 1763#06 mm\nObroty na kilometr: 567#20";
+    QTest::newRow("within the band at start")
+        << QStringList() << 9
+        << "Pasuje: zmiana średnicy mieści się w zakresie " + band
+               + " (tabele zamienników, badania techniczne).\nZmiana średnicy: -1#60 %, "
+                 "prześwitu: -4#50 mm."
+               + papers;
+    QTest::newRow("a smaller candidate makes the speedometer show more")
+        << QStringList() << 10
+        << "Tarkon jest mniejszy: prędkościomierz pokaże o 1#63 % więcej, niż wynosi "
+           "prędkość rzeczywista.";
+    QTest::newRow("worked example, the candidate's geometry") << worked << 8 << candidateGeometry;
+    QTest::newRow("worked example, the fit")
+        << worked << 9
+        << "Pasuje: zmiana średnicy mieści się w zakresie " + band
+               + " (tabele zamienników, badania techniczne).\nZmiana średnicy: +0#38 %, "
+                 "prześwitu: +1#20 mm."
+               + papers;
+    QTest::newRow("worked example, a larger candidate makes the speedometer show less")
+        << worked << 10
+        << "Tarkon jest większy: prędkościomierz pokaże o 0#38 % mniej, niż wynosi prędkość "
+           "rzeczywista.\nRegulamin EKG ONZ nr 39 wymaga, by nigdy nie pokazywał mniej; "
+           "większa opona zużywa zapas zostawiony przez producenta.";
+    QTest::newRow("worked example, the exact speeds at 100")
+        << worked << 12
+        << "Przy wskazaniu 100 km/h prędkość rzeczywista: 100#38 km/h.\nPrzy rzeczywistych "
+           "100 km/h prędkościomierz pokaże 99#62 km/h.";
+    QTest::newRow("within the rule of thumb only")
+        << QStringList{"1=15", "3=195", "5=65", "2=15", "4=205", "6=65"} << 9
+        << "Na granicy: zmiana średnicy mieści się w ±3 % (zwyczajowa reguła), ale poza "
+           "zakresem "
+               + band + ".\nZmiana średnicy: +2#05 %, prześwitu: +6#50 mm." + papers;
+    QTest::newRow("outside the rule of thumb")
+        << QStringList{"1=14", "3=185", "5=65", "2=15", "4=185", "6=65"} << 9
+        << "Nie pasuje: zmiana średnicy przekracza ±3 %.\nZmiana średnicy: +4#26 %, "
+           "prześwitu: +12#70 mm."
+               + papers;
+    QTest::newRow("the same diameter")
+        << QStringList{"2=13", "4=165", "6=70"} << 10
+        << "Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.";
+    // A stale box speaks of the pair it still shows, and says it is not current.
+    QTest::newRow("a stale diameter keeps its own tyre's geometry")
+        << worked + QStringList{"2=18"} << 8 << stale + candidateGeometry;
+    QTest::newRow("a stale speed keeps the pair it shows")
+        << worked + QStringList{"4=x"} << 13
+        << stale
+               + "Przy wskazaniu 150 km/h prędkość rzeczywista: 150#57 km/h.\nPrzy "
+                 "rzeczywistych 150 km/h prędkościomierz pokaże 149#43 km/h.";
+}
+
+// Each result's tooltip, which a screen reader also hears as its description.
+void TestForm1::resultsSayWhatTheyMean()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, result);
+    QFETCH(QString, tooltip);
+    for (const QString& entry : typed) {
+        QLineEdit* edit = box(entry.section(u'=', 0, 0).toInt());
+        selectAll(edit);
+        QTest::keyClicks(edit, local(entry.section(u'=', 1)));
+    }
+    QCOMPARE(box(result)->toolTip(), tooltip.replace(u'#', QString::fromStdString(sep_)));
 }
 
 void TestForm1::longPasteIsCut()

@@ -111,11 +111,17 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 
     // An input box gives its accepted range, as its tooltip does, and says
-    // when its figure is not used; a result says when it is not current.
+    // when its figure is not used; a result says what its figure means,
+    // after saying that it is not current where it is stale.
     QString Description() const
     {
-        if (box()->property(Form1::kStale).toBool())
-            return QStringLiteral("nieaktualne");
+        if (box()->isReadOnly()) {
+            const QString meaning = box()->property(Form1::kMeaning).toString();
+            if (!box()->property(Form1::kStale).toBool())
+                return meaning;
+            return meaning.isEmpty() ? QStringLiteral("nieaktualne")
+                                     : QStringLiteral("nieaktualne. ") + meaning;
+        }
         QString description = box()->toolTip();
         if (box()->property(Form1::kUnused).toBool())
             description += QStringLiteral(". Ta liczba nie jest używana.");

@@ -106,6 +106,81 @@ QString Accepted(const rolvant::Range& range, const QString& unit, const std::st
     return QStringLiteral("Dozwolone: ") + span.arg(figure(range.low), figure(range.high), unit);
 }
 
+// A figure to two decimals in the user's separator, signed where asked.
+QString Two(double x, const std::string& sep, bool withSign = false)
+{
+    return ToQString(rolvant::TwoDecimals(x, sep, withSign));
+}
+
+// What a diameter box tells of its tyre.
+QString GeometryWords(const rolvant::TyreGeometry& g, const std::string& sep)
+{
+    return QStringLiteral("Wysokość boku: %1 mm\nObwód: %2 mm\nObroty na kilometr: %3")
+        .arg(Two(g.sidewall, sep), Two(g.circumference, sep), Two(g.revolutionsPerKm, sep));
+}
+
+// Whether the candidate fits, in one sentence: the verdict a user reads first.
+QString Verdict(const rolvant::Comparison& c, const std::string& sep)
+{
+    const QString band =
+        QStringLiteral("od %1 % do +%2 %")
+            .arg(ToQString(rolvant::NumberToText(rolvant::kReplacementBandLow, sep)),
+                 ToQString(rolvant::NumberToText(rolvant::kReplacementBandHigh, sep)));
+    const QString rule =
+        QStringLiteral("±%1 %").arg(ToQString(rolvant::NumberToText(rolvant::kRuleOfThumb, sep)));
+    switch (c.fit) {
+    case rolvant::Fit::WithinReplacementBand:
+        return QStringLiteral("Pasuje: zmiana średnicy mieści się w zakresie %1 (tabele "
+                              "zamienników, badania techniczne).")
+            .arg(band);
+    case rolvant::Fit::WithinRuleOfThumb:
+        return QStringLiteral("Na granicy: zmiana średnicy mieści się w %1 (zwyczajowa "
+                              "reguła), ale poza zakresem %2.")
+            .arg(rule, band);
+    case rolvant::Fit::Outside:
+        break;
+    }
+    return QStringLiteral("Nie pasuje: zmiana średnicy przekracza %1.").arg(rule);
+}
+
+// What the diameter difference box tells: the verdict, the change, and where
+// the sizes a car may use are written.
+QString FitWords(const rolvant::Comparison& c, const std::string& sep)
+{
+    return Verdict(c, sep)
+           + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nDozwolone rozmiary "
+                            "podaje świadectwo homologacji samochodu.")
+                 .arg(Two(c.diameterChange, sep, true), Two(c.clearanceChange, sep, true));
+}
+
+// What the speed difference box tells: which way the speedometer errs, and by how much.
+QString SpeedometerWords(const rolvant::Comparison& c, const std::string& sep)
+{
+    const double shownAt100 = rolvant::SpeedometerReading(c, 100);
+    if (c.candidateDiameter > c.referenceDiameter)
+        return QStringLiteral("Tarkon jest większy: prędkościomierz pokaże o %1 % mniej, niż "
+                              "wynosi prędkość rzeczywista.\nRegulamin EKG ONZ nr 39 wymaga, by "
+                              "nigdy nie pokazywał mniej; większa opona zużywa zapas zostawiony "
+                              "przez producenta.")
+            .arg(Two(100 - shownAt100, sep));
+    if (c.candidateDiameter < c.referenceDiameter)
+        return QStringLiteral("Tarkon jest mniejszy: prędkościomierz pokaże o %1 % więcej, niż "
+                              "wynosi prędkość rzeczywista.")
+            .arg(Two(shownAt100 - 100, sep));
+    return QStringLiteral("Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.");
+}
+
+// What a speed box tells: the exact true speed at its speedometer reading,
+// and what the speedometer shows at that true speed.
+QString SpeedWords(const rolvant::Comparison& c, double v, const std::string& sep)
+{
+    const QString speed = ToQString(rolvant::NumberToText(v, sep));
+    return QStringLiteral("Przy wskazaniu %1 km/h prędkość rzeczywista: %2 km/h.\nPrzy "
+                          "rzeczywistych %1 km/h prędkościomierz pokaże %3 km/h.")
+        .arg(speed, Two(rolvant::TrueSpeed(c, v), sep),
+             Two(rolvant::SpeedometerReading(c, v), sep));
+}
+
 // Copies what a result box shows: the selection, or the whole figure where
 // nothing is selected, as a spreadsheet copies a cell.
 void CopyFigure(QLineEdit* box)
@@ -277,6 +352,14 @@ void Form1::Oblicz()
             Write(outputs[i], ToQString(*results.texts[i]));
         SetState(outputs[i], kStale, !results.texts[i].has_value());
     }
+    if (results.referenceGeometry)
+        shownReference_ = results.referenceGeometry;
+    if (results.candidateGeometry)
+        shownCandidate_ = results.candidateGeometry;
+    if (results.comparison)
+        shownComparison_ = results.comparison;
+    ExplainResults();
+
     // The input boxes across each row, reference first, with whether the pass used each.
     const rolvant::TyreUse& used1 = results.reference;
     const rolvant::TyreUse& used2 = results.candidate;
@@ -295,6 +378,35 @@ void Form1::Oblicz()
                     rolvant::MistakenSeparator(box->text().toStdString(), separator_))
                 tip += QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
                            .arg(ToQString(separator_), ToQString(std::string(*mistaken)));
+        if (box->toolTip() != tip)
+            box->setToolTip(tip);
+    }
+}
+
+// Gives each result box what its figure means, for its tooltip and its
+// accessible description; a stale box says first that it is not current.
+void Form1::ExplainResults()
+{
+    const std::string& sep = separator_;
+    QString meanings[rolvant::kResultCount];
+    if (shownReference_)
+        meanings[0] = GeometryWords(*shownReference_, sep);
+    if (shownCandidate_)
+        meanings[1] = GeometryWords(*shownCandidate_, sep);
+    if (shownComparison_) {
+        meanings[2] = FitWords(*shownComparison_, sep);
+        meanings[3] = SpeedometerWords(*shownComparison_, sep);
+        for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
+            meanings[4 + i] = SpeedWords(*shownComparison_, rolvant::kComparedSpeeds[i], sep);
+    }
+    QLineEdit* const outputs[] = {Text7, Text8, Text9, Text10, Text11, Text12, Text13};
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        QLineEdit* box = outputs[i];
+        const QString& meaning = meanings[i];
+        box->setProperty(kMeaning, meaning);
+        QString tip = meaning;
+        if (box->property(kStale).toBool())
+            tip.prepend(QStringLiteral("Nieaktualne: liczby dla poprzednio obliczonych opon.\n"));
         if (box->toolTip() != tip)
             box->setToolTip(tip);
     }
@@ -329,8 +441,43 @@ void Form1::CopyAllResults() const
         {Label14->text(), Text12->text(), Label17->text()},
         {Label15->text(), Text13->text(), Label18->text()},
     };
+    // Below them, what the figures mean, each figure in a cell of its own,
+    // and the verdict in a row of its own.
+    const std::string& sep = separator_;
+    QList<QStringList> meanings;
+    if (shownReference_ && shownCandidate_) {
+        const rolvant::TyreGeometry& g1 = *shownReference_;
+        const rolvant::TyreGeometry& g2 = *shownCandidate_;
+        const QString mm = QStringLiteral("mm");
+        meanings << QStringList{QStringLiteral("Wysokość boku"), Two(g1.sidewall, sep), mm,
+                                Two(g2.sidewall, sep), mm}
+                 << QStringList{QStringLiteral("Obwód"), Two(g1.circumference, sep), mm,
+                                Two(g2.circumference, sep), mm}
+                 << QStringList{QStringLiteral("Obroty na kilometr"), Two(g1.revolutionsPerKm, sep),
+                                QString(), Two(g2.revolutionsPerKm, sep)};
+    }
+    if (shownComparison_) {
+        const rolvant::Comparison& c = *shownComparison_;
+        meanings << QStringList{QStringLiteral("Zmiana średnicy"), Two(c.diameterChange, sep, true),
+                                QStringLiteral("%")}
+                 << QStringList{QStringLiteral("Zmiana prześwitu"),
+                                Two(c.clearanceChange, sep, true), QStringLiteral("mm")}
+                 << QStringList{QStringLiteral("Ocena"), Verdict(c, sep)};
+        for (double v : rolvant::kComparedSpeeds) {
+            const QString speed = ToQString(rolvant::NumberToText(v, sep));
+            meanings << QStringList{
+                QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(speed),
+                Two(rolvant::TrueSpeed(c, v), sep), QStringLiteral("km/h")};
+        }
+        for (double v : rolvant::kComparedSpeeds) {
+            const QString speed = ToQString(rolvant::NumberToText(v, sep));
+            meanings << QStringList{
+                QStringLiteral("Wskazanie przy rzeczywistych %1 km/h").arg(speed),
+                Two(rolvant::SpeedometerReading(c, v), sep), QStringLiteral("km/h")};
+        }
+    }
     QString table;
-    for (const QStringList& row : rows)
+    for (const QStringList& row : rows + meanings)
         table += row.join(u'\t') + u'\n';
     QGuiApplication::clipboard()->setText(table);
 }

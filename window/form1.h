@@ -8,6 +8,11 @@
 // the others as stale and each input as used or unused.
 // All of it runs synchronously inside the signal, on the GUI thread.
 //
+// Each result box's tooltip, and its accessible description, say what its
+// figure means (a tyre's geometry, whether the candidate fits, what the
+// speedometer shows), from the core's reading of the figures the boxes show;
+// a stale box keeps those of the pair it still shows, and says so.
+//
 // A result box copies its whole figure when nothing in it is selected, by
 // Ctrl+C or from its context menu, which also copies every result at once as
 // a tab-separated table with the window's captions.
@@ -21,6 +26,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class Form1 : public QWidget, private Ui::Form1
@@ -36,6 +42,9 @@ public:
     // outside its range.
     static constexpr const char* kStale = "stale";
     static constexpr const char* kUnused = "unused";
+    // The name of the text property each result box carries: what its figure
+    // means, in words, for its tooltip and a screen reader.
+    static constexpr const char* kMeaning = "meaning";
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -56,6 +65,7 @@ private:
     void ShowResultMenu(QLineEdit* box, const QPoint& at);
     void CopyAllResults() const;
 
+    void ExplainResults();
     void FitFontToDesign();
     void SetState(QLineEdit* box, const char* state, bool on);
     void ShowState(QLineEdit* box);
@@ -67,6 +77,11 @@ private:
     rolvant::InputValue Szerokosc2{0.0};
     rolvant::InputValue Profil1{0.0};
     rolvant::InputValue Profil2{0.0}; // rounded to a whole number by the pass
+
+    // What the figures the result boxes show mean: each tyre's geometry, as
+    // its diameter box shows it, and the pair the comparison boxes show.
+    std::optional<rolvant::TyreGeometry> shownReference_, shownCandidate_;
+    std::optional<rolvant::Comparison> shownComparison_;
 
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;

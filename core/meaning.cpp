@@ -1,0 +1,49 @@
+#include "meaning.h"
+
+#include <charconv>
+#include <numbers>
+
+namespace rolvant {
+
+TyreGeometry GeometryOf(double width, double profile, double diameter)
+{
+    const double circumference = std::numbers::pi * diameter;
+    return {width * profile / 100, circumference, 1e6 / circumference};
+}
+
+Comparison Compare(double d1, double d2)
+{
+    const double change = 100 * (d2 - d1) / d1;
+    Fit fit = Fit::Outside;
+    if (change >= kReplacementBandLow && change <= kReplacementBandHigh)
+        fit = Fit::WithinReplacementBand;
+    else if (change >= -kRuleOfThumb && change <= kRuleOfThumb)
+        fit = Fit::WithinRuleOfThumb;
+    return {d1, d2, change, (d2 - d1) / 2, fit};
+}
+
+double TrueSpeed(const Comparison& c, double shown)
+{
+    return shown * c.candidateDiameter / c.referenceDiameter;
+}
+
+double SpeedometerReading(const Comparison& c, double trueSpeed)
+{
+    return trueSpeed * c.referenceDiameter / c.candidateDiameter;
+}
+
+std::string TwoDecimals(double x, std::string_view sep, bool withSign)
+{
+    // to_chars writes as printf does in the C locale, whatever the process's locale.
+    char buffer[512]; // room for the largest double written out in full
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2).ptr;
+    std::string text(buffer, end);
+    if (withSign && text.front() != '-')
+        text.insert(0, 1, '+');
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, sep);
+    return text;
+}
+
+} // namespace rolvant

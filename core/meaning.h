@@ -1,0 +1,62 @@
+// What the figures mean: each tyre's geometry, how far the candidate's
+// diameter is from the reference's and whether that fits, and what the
+// speedometer shows. Everything is worked out from the diameters as their
+// boxes show them, and the width and profile as the pass used them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rolvant {
+
+// One tyre's geometry.
+struct TyreGeometry
+{
+    double sidewall;         // mm: width · profile / 100
+    double circumference;    // mm: π · diameter
+    double revolutionsPerKm; // 10⁶ / (π · diameter)
+};
+
+// The geometry of a tyre of this width (mm), profile (%) and diameter (mm).
+TyreGeometry GeometryOf(double width, double profile, double diameter);
+
+// The speeds, in km/h on the speedometer, whose equivalents the window shows.
+inline constexpr double kComparedSpeeds[] = {50, 100, 150};
+
+// The band of diameter changes, in % of the reference, that tyre makers'
+// replacement tables and several European roadworthiness inspections accept,
+// and the wider rule of thumb; each end belongs to its band.
+inline constexpr double kReplacementBandLow = -2;
+inline constexpr double kReplacementBandHigh = 1.5;
+inline constexpr double kRuleOfThumb = 3;
+
+// Where the candidate's diameter change falls.
+enum class Fit {
+    WithinReplacementBand, // from −2 % to +1.5 %
+    WithinRuleOfThumb,     // within ±3 %, but outside that band
+    Outside                // beyond ±3 %
+};
+
+// The candidate against the reference, from their diameters in mm.
+struct Comparison
+{
+    double referenceDiameter, candidateDiameter; // mm
+    double diameterChange;                       // %: 100 · (D2 − D1) / D1
+    double clearanceChange;                      // mm: (D2 − D1) / 2
+    Fit fit;
+};
+
+// Compares the two diameters; the fit is judged on the change as computed.
+Comparison Compare(double referenceDiameter, double candidateDiameter);
+
+// The true speed when the speedometer, made for the reference, shows `shown`: v · D2 / D1.
+double TrueSpeed(const Comparison& c, double shown);
+
+// What the speedometer shows at a true speed: v · D1 / D2.
+double SpeedometerReading(const Comparison& c, double trueSpeed);
+
+// x to two decimals, rounded as printf's %.2f rounds it, with `sep` and no grouping; with
+// `withSign` a sign always, '+' unless the figure is negative.
+std::string TwoDecimals(double x, std::string_view sep, bool withSign = false);
+
+} // namespace rolvant

@@ -1,0 +1,134 @@
+#include "meaning.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+using rolvant::Compare;
+using rolvant::Fit;
+using rolvant::GeometryOf;
+using rolvant::TwoDecimals;
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(rolvant::Fit)
+
+class TestMeaning : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void figures_data();
+    void figures();
+    void fit_data();
+    void fit();
+    void twoDecimals_data();
+    void twoDecimals();
+};
+
+// Each tyre's width, profile and diameter as shown, and every added figure
+// as the window writes it, worked out by hand from the formulas (the worked
+// example) and cross-checked with Python's own printf-style formatting.
+void TestMeaning::figures_data()
+{
+    QTest::addColumn<QList<double>>("tyres"); // W1, P1, D1, W2, P2, D2
+    // Sidewalls, circumferences and revolutions per km, reference first; the
+    // diameter change and clearance change; the true speed at 100 shown, what
+    // is shown at a true 100, the true speed at 50 shown, what is shown at a true 150.
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("16-inch 205/55 against 17-inch 225/45")
+        << QList<double>{205, 55, 631.9, 225, 45, 634.3}
+        << QStringList{"112,75", "101,25", "1985,17", "1992,71", "503,73", "501,83",
+                       "+0,38",  "+1,20",  "100,38",  "99,62",   "50,19",  "149,43"};
+    QTest::newRow("a smaller candidate")
+        << QList<double>{185, 65, 570.2, 175, 65, 557.2}
+        << QStringList{"120,25", "113,75", "1791,34", "1750,50", "558,24", "571,27",
+                       "-2,28",  "-6,50",  "97,72",   "102,33",  "48,86",  "153,50"};
+    QTest::newRow("the same diameter")
+        << QList<double>{195, 65, 634.5, 195, 65, 634.5}
+        << QStringList{"126,75", "126,75", "1993,34", "1993,34", "501,67", "501,67",
+                       "+0,00",  "+0,00",  "100,00",  "100,00",  "50,00",  "150,00"};
+}
+
+void TestMeaning::figures()
+{
+    QFETCH(QList<double>, tyres);
+    QFETCH(QStringList, expected);
+    for (std::string_view sep : kSeparators) {
+        const auto t = [sep](double x) { return QString::fromStdString(TwoDecimals(x, sep)); };
+        const auto s = [sep](double x) {
+            return QString::fromStdString(TwoDecimals(x, sep, true));
+        };
+        const rolvant::TyreGeometry g1 = GeometryOf(tyres[0], tyres[1], tyres[2]);
+        const rolvant::TyreGeometry g2 = GeometryOf(tyres[3], tyres[4], tyres[5]);
+        const rolvant::Comparison c = Compare(tyres[2], tyres[5]);
+        const QStringList shown = {t(g1.sidewall),
+                                   t(g2.sidewall),
+                                   t(g1.circumference),
+                                   t(g2.circumference),
+                                   t(g1.revolutionsPerKm),
+                                   t(g2.revolutionsPerKm),
+                                   s(c.diameterChange),
+                                   s(c.clearanceChange),
+                                   t(rolvant::TrueSpeed(c, 100)),
+                                   t(rolvant::SpeedometerReading(c, 100)),
+                                   t(rolvant::TrueSpeed(c, 50)),
+                                   t(rolvant::SpeedometerReading(c, 150))};
+        QCOMPARE(shown, Localized(expected, sep));
+    }
+}
+
+// The band edges, and a hair either side of each, against a 600 mm reference.
+void TestMeaning::fit_data()
+{
+    QTest::addColumn<double>("candidate");
+    QTest::addColumn<Fit>("fit");
+    QTest::newRow("the same diameter") << 600.0 << Fit::WithinReplacementBand;
+    QTest::newRow("exactly -2 %") << 588.0 << Fit::WithinReplacementBand;
+    QTest::newRow("a hair above -2 %") << 588.01 << Fit::WithinReplacementBand;
+    QTest::newRow("a hair below -2 %") << 587.99 << Fit::WithinRuleOfThumb;
+    QTest::newRow("exactly +1,5 %") << 609.0 << Fit::WithinReplacementBand;
+    QTest::newRow("a hair below +1,5 %") << 608.99 << Fit::WithinReplacementBand;
+    QTest::newRow("a hair above +1,5 %") << 609.01 << Fit::WithinRuleOfThumb;
+    QTest::newRow("exactly +3 %") << 618.0 << Fit::WithinRuleOfThumb;
+    QTest::newRow("a hair above +3 %") << 618.01 << Fit::Outside;
+    QTest::newRow("exactly -3 %") << 582.0 << Fit::WithinRuleOfThumb;
+    QTest::newRow("a hair below -3 %") << 581.99 << Fit::Outside;
+    QTest::newRow("far larger") << 700.0 << Fit::Outside;
+}
+
+void TestMeaning::fit()
+{
+    QFETCH(double, candidate);
+    QFETCH(Fit, fit);
+    QCOMPARE(Compare(600, candidate).fit, fit);
+}
+
+void TestMeaning::twoDecimals_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("withSign");
+    QTest::addColumn<std::string>("expected"); // comma locale
+    // Halves that are exact in binary go to even, as printf does; 2.675 is
+    // stored a little below itself.
+    QTest::newRow("exact half to even, down") << 0.125 << false << std::string("0,12");
+    QTest::newRow("exact half to even, up") << 0.375 << false << std::string("0,38");
+    QTest::newRow("stored below the half") << 2.675 << false << std::string("2,67");
+    QTest::newRow("no thousands grouping") << 1234.5 << false << std::string("1234,50");
+    QTest::newRow("zero signed") << 0.0 << true << std::string("+0,00");
+    QTest::newRow("positive signed") << 0.38 << true << std::string("+0,38");
+    QTest::newRow("negative rounding to zero keeps its sign")
+        << -0.001 << true << std::string("-0,00");
+    QTest::newRow("negative without a sign asked for") << -6.5 << false << std::string("-6,50");
+    QTest::newRow("huge") << 1e20 << false << std::string("100000000000000000000,00");
+}
+
+void TestMeaning::twoDecimals()
+{
+    QFETCH(double, x);
+    QFETCH(bool, withSign);
+    QFETCH(std::string, expected);
+    for (std::string_view sep : kSeparators)
+        QCOMPARE(TwoDecimals(x, sep, withSign), Localize(expected, sep));
+}
+
+QTEST_APPLESS_MAIN(TestMeaning)
+#include "test_meaning.moc"
