@@ -34,7 +34,8 @@ teardown_file() {
         orca:orca python3:python3 desktop-file-validate:desktop-file-utils \
         appstreamcli:appstream lintian:lintian man:man-db readelf:binutils \
         dpkg-parsechangelog:dpkg-dev wine:wine wineserver:wine makensis:nsis \
-        wrestool:icoutils x86_64-w64-mingw32-objdump:binutils-mingw-w64-x86-64 zip:zip; do
+        wrestool:icoutils x86_64-w64-mingw32-objdump:binutils-mingw-w64-x86-64 zip:zip \
+        zipinfo:unzip; do
         tool=${pair%%:*} package=${pair#*:}
         grep -qx "$package" "$REQUESTED" || missing+=("$tool ($package)")
     done

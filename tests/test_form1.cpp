@@ -117,6 +117,8 @@ void TestForm1::startUp()
           &start.candidate.width, &start.reference.profile, &start.candidate.profile})
         expected << QString::fromStdString(rolvant::NumberToText(*figure->Number(sep_), sep_));
     QCOMPARE(shown, expected);
+    // The first figure is selected, so that typing at once replaces it.
+    QCOMPARE(box(1)->selectedText(), box(1)->text());
     QCOMPARE(outputs(), local(kStartUpOutputs));
     QCOMPARE(QApplication::focusWidget(), box(1));
 }

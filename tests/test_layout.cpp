@@ -10,6 +10,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 // The window as laid out: where each control sits, what it says, how focus
 // moves, what the frame allows, and what the window paints.
 class TestLayout : public QObject
@@ -171,6 +175,14 @@ void TestLayout::frame()
     QCOMPARE(form_->size(), QSize(522, 344));
     QCOMPARE(form_->minimumSize(), QSize(522, 344));
     QCOMPARE(form_->maximumSize(), QSize(522, 344));
+#ifdef Q_OS_WIN
+    // On Windows the frame is a thin, single border that cannot be dragged
+    // to resize, as Windows itself reports the window's style.
+    const LONG_PTR style = GetWindowLongPtrW(reinterpret_cast<HWND>(form_->winId()), GWL_STYLE);
+    QVERIFY2(!(style & WS_THICKFRAME), qPrintable(QString::number(style, 16)));
+    QVERIFY(style & WS_BORDER);
+    QVERIFY(!(style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX)));
+#endif
     // The whole frame is centred, title bar included, once the window system
     // has framed and activated the window (without a frame, the client area).
     const QPoint screenCentre = form_->screen()->availableGeometry().center();

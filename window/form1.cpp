@@ -202,7 +202,10 @@ void Write(QLineEdit* box, const QString& text)
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // On Windows the fixed-size hint gives the thin, single border of a
+    // window that cannot be resized; elsewhere it is ignored.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
     , separator_(QLocale::system().decimalPoint().toStdString())
 {
     setupUi(this);
@@ -239,7 +242,10 @@ Form1::Form1(QWidget* parent)
     Load();
     FitFontToDesign();
 
+    // The first figure selected, as Tab selects every box's, so that typing
+    // at once replaces it.
     Text1->setFocus();
+    Text1->selectAll();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
 }

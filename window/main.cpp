@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The program's own options, --help and --version, described in Polish.
@@ -43,6 +47,11 @@ void AnswerHelpOrVersion(const QCoreApplication& app)
     options.parser.parse(app.arguments());
     if (options.parser.isSet(options.help))
         options.parser.showHelp();
+#ifdef Q_OS_WIN
+    // Windows programs answer /? with their help.
+    if (app.arguments().contains(QStringLiteral("/?")))
+        options.parser.showHelp();
+#endif
     if (options.parser.isSet(options.version))
         options.parser.showVersion();
 }
@@ -98,7 +107,12 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // The name that titles the help and version boxes, as Windows programs are named.
+    QCoreApplication::setApplicationName(QStringLiteral("Rolvant"));
+#else
     QCoreApplication::setApplicationName(QStringLiteral("rolvant"));
+#endif
     QCoreApplication::setApplicationVersion(QStringLiteral(ROLVANT_VERSION));
     // The design is laid out on whole pixels with one-pixel outlines; at a
     // fractional desktop scale (1.25, 1.5) they would smear or leave seams
@@ -151,6 +165,12 @@ int main(int argc, char* argv[])
     while (sizes.hasNext())
         icon.addPixmap(ReadPng(sizes.next()));
     QApplication::setWindowIcon(icon);
+
+#ifdef Q_OS_WIN
+    // Held while the program runs, so that its installer and uninstaller can
+    // tell, and change nothing until it is closed; Windows releases it at exit.
+    CreateMutexW(nullptr, FALSE, L"Rolvant.Running");
+#endif
 
     Form1 form;
     form.show();

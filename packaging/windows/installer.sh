@@ -14,7 +14,9 @@ cmake --install "$build" --prefix "$stage" >/dev/null
 find "$stage" \( -name '*.dll' -o -name '*.exe' \) -print0 | xargs -0 "$strip" --strip-unneeded
 
 # The installer's file list, so that its uninstaller removes exactly what it
-# put in place: each folder's files, then the folders, deepest first.
+# put in place: each folder's files, then the folders, deepest first; and
+# every file once more, for the check that none is in use before anything
+# is changed.
 files=$build/files.nsh
 win() { sed 's|^\./||; s|/|\\|g'; } # a relative path as Windows writes it
 {
@@ -34,9 +36,14 @@ win() { sed 's|^\./||; s|/|\\|g'; } # a relative path as Windows writes it
         echo "    RMDir \"\$INSTDIR\\$dir\""
     done
     echo '!macroend'
+    echo '!macro CheckFiles'
+    (cd "$stage" && find . -type f | sort | win) | while read -r file; do
+        echo "    !insertmacro IfLocked \"\$INSTDIR\\$file\""
+    done
+    echo '!macroend'
 } >"$files"
 installer=$build/rolvant-$version-x64-setup.exe
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" -DOUTFILE="$installer" \
+makensis -V2 -DVERSION="$version" -DFILES="$files" -DOUTFILE="$installer" \
     "$here/rolvant.nsi" >/dev/null
 
 # The portable zip: the same files in one folder, runnable from anywhere,

@@ -55,6 +55,12 @@ type_keys() { # BOX KEYS
     xs_wait_ready
 }
 
+@test "typing at once replaces the first figure, which starts selected" {
+    xdotool type --delay 30 14
+    assert_equal "$(xs_read_box Text1)" 14
+    xs_type_into Text1 13
+}
+
 # Each row starts from the figures the window starts with, and gives its box
 # its start-up figure back.
 @test "every row of the keystroke table shows what it should in every box" {

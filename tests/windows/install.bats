@@ -34,7 +34,7 @@ setup() {
     sed -e '/^!macro InstallFiles/a\    SetOutPath "$INSTDIR"\n    File "/oname=stary.txt" "'"$BUILD_DIR"'/files.nsh"' \
         -e '/^!macro RemoveFiles/a\    Delete "$INSTDIR\\stary.txt"' \
         "$BUILD_DIR/files.nsh" >"$WINEPREFIX/files-old.nsh"
-    makensis -V1 -DVERSION=0.9.0 -DSTAGE="$BUILD_DIR/stage" -DFILES="$WINEPREFIX/files-old.nsh" \
+    makensis -V1 -DVERSION=0.9.0 -DFILES="$WINEPREFIX/files-old.nsh" \
         -DOUTFILE="$WINEPREFIX/rolvant-0.9.0-setup.exe" -X"SetCompressor zlib" \
         "$BATS_TEST_DIRNAME/../../packaging/windows/rolvant.nsi" >/dev/null
     run_silently "$WINEPREFIX/rolvant-0.9.0-setup.exe" /S
@@ -51,6 +51,16 @@ setup() {
     done
 }
 
+# The old uninstaller, waited for, has removed what only the old version
+# had and nothing of the new one's.
+@test "every file the installer holds is installed, as it is in the build" {
+    local file differ=()
+    while read -r file; do
+        cmp -s "$BUILD_DIR/stage/$file" "$program_dir/$file" || differ+=("$file")
+    done < <(cd "$BUILD_DIR/stage" && find . -type f | sed 's|^\./||')
+    [ ${#differ[@]} -eq 0 ] || fail "missing or different: ${differ[*]}"
+}
+
 @test "rolvant.exe is a Windows GUI program, which opens no console" {
     x86_64-w64-mingw32-objdump -p "$program_dir/rolvant.exe" | grep -q '^Subsystem.*(Windows GUI)'
 }
@@ -59,12 +69,44 @@ setup() {
     assert_equal "$(wrestool -l "$program_dir/rolvant.exe" | grep -c 'type=icon ')" 6
 }
 
-@test "rolvant.exe gives Explorer its product name and version" {
-    local version_info
-    version_info=$(wrestool -x --raw --type=version "$program_dir/rolvant.exe" \
-        | iconv -f UTF-16LE -t UTF-8 -c | tr -d '\0')
-    grep -aq ProductNameRolvant <<<"$version_info" || fail "no product name"
-    grep -aq "ProductVersion$VERSION" <<<"$version_info" || fail "no version $VERSION"
+@test "rolvant.exe gives Explorer its product name, version, a short description and its publisher" {
+    run version_info "$program_dir/rolvant.exe"
+    assert_line "ProductName=Rolvant"
+    assert_line "ProductVersion=$VERSION"
+    # Task Manager lists processes by their description.
+    assert_line "FileDescription=Rolvant"
+    assert_line "CompanyName=Twórcy programu Rolvant"
+    assert_line "LegalCopyright=© 2026 Twórcy programu Rolvant, licencja MIT"
+    assert_line "Translation=0415 04b0"
+}
+
+@test "the installer's version information speaks Polish, with the same publisher" {
+    run version_info "$INSTALLER"
+    assert_line "CompanyName=Twórcy programu Rolvant"
+    assert_line "LegalCopyright=© 2026 Twórcy programu Rolvant, licencja MIT"
+    assert_line --regexp '^Translation=0415 '
+}
+
+@test "rolvant.exe's manifest names Windows 10 and 11 and the DPI awareness Qt sets" {
+    run manifest_of "$program_dir/rolvant.exe"
+    assert_output --partial '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'
+    assert_output --partial '>PerMonitorV2</dpiAwareness>'
+    assert_output --partial '>true/pm</dpiAware>'
+}
+
+@test "the installer asks for administrator rights and is DPI-aware" {
+    run manifest_of "$INSTALLER"
+    assert_output --regexp 'requestedExecutionLevel level="requireAdministrator"'
+    assert_output --regexp '<dpiAware[^>]*>true</dpiAware>'
+}
+
+# Every entry of the zip lies in one folder named after the program and version.
+@test "the portable zip holds the installed files in one folder of its own" {
+    local zip=$BUILD_DIR/rolvant-$VERSION-x64-portable.zip entries outside
+    entries=$(zipinfo -1 "$zip")
+    outside=$(grep -v "^Rolvant-$VERSION/" <<<"$entries" || true)
+    [ -z "$outside" ] || fail "outside the folder: $outside"
+    grep -qx "Rolvant-$VERSION/rolvant.exe" <<<"$entries"
 }
 
 @test "Qt's Windows platform plugin is in place, and the licences come along" {
@@ -88,6 +130,13 @@ setup() {
     assert_equal "$(uninstall_value DisplayName)" Rolvant
     assert_equal "$(uninstall_value DisplayVersion)" "$VERSION"
     assert_equal "$(uninstall_value Publisher)" "Twórcy programu Rolvant"
+}
+
+# Settings and Programs and Features offer neither Change nor Repair, which
+# this installer has no way to do.
+@test "the entry offers no change or repair" {
+    assert_equal "$(uninstall_value NoModify)" 1
+    assert_equal "$(uninstall_value NoRepair)" 1
 }
 
 @test "its icon is the program's, and it says how to uninstall, silently too" {

@@ -24,6 +24,30 @@ for line in sys.stdin:
         print(re.sub(r"\\(.)", r"\1", m[2]) if m[2] is not None else int(m[3], 16))' "$1"
 }
 
+# The text values of an executable's version information, one NAME=VALUE a
+# line, and its translation as Translation=LANGUAGE CODEPAGE in hex.
+version_info() { # EXE
+    wrestool -x --raw --type=version "$1" | python3 -c '
+import re, struct, sys
+data = sys.stdin.buffer.read()
+text = data.decode("utf-16-le", "replace")
+for key in ("CompanyName", "FileDescription", "FileVersion", "LegalCopyright", "ProductName",
+            "ProductVersion"):
+    m = re.search(key + r"\x00+([^\x00]+)", text)
+    if m:
+        print(key + "=" + m.group(1))
+i = data.find("Translation".encode("utf-16-le"))
+if i >= 0:
+    j = (i + 24 + 3) & ~3  # the key, its terminator, padded to 32 bits
+    language, codepage = struct.unpack("<HH", data[j:j + 4])
+    print("Translation=%04x %04x" % (language, codepage))'
+}
+
+# An executable's application manifest.
+manifest_of() { # EXE
+    wrestool -x --raw --type=24 "$1"
+}
+
 # Runs an installer or uninstaller and waits until all it started has ended.
 run_silently() { # EXE ARGS...
     wine "$@" >/dev/null 2>&1

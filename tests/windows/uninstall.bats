@@ -24,11 +24,17 @@ setup() {
 }
 
 # Run from the program's folder, the uninstaller copies itself away and goes
-# on from there; wineserver --wait waits for that copy too.
-@test "it removes the program's folder, its Start-menu entry and its installed-programs entry" {
+# on from there; wineserver --wait waits for that copy too. A file of the
+# user's own in the folder stays, and with it the folder; a desktop shortcut
+# goes with the program.
+@test "it removes the program, its shortcuts and its entry, and leaves a file of the user's own" {
+    cp "$start_menu" "$desktop"
+    echo "moje notatki" >"$program_dir/moje.txt"
     run_silently "$program_dir/uninstall.exe" /S
-    [ ! -e "$program_dir" ] || fail "the folder is still there"
+    run find "$program_dir" -mindepth 1
+    assert_output "$program_dir/moje.txt"
     [ ! -e "$start_menu" ] || fail "the Start-menu entry is still there"
+    [ ! -e "$desktop" ] || fail "the desktop shortcut is still there"
     run wine reg query "$key"
     assert_failure
 }

@@ -1,0 +1,138 @@
+#!/usr/bin/env bats
+# shellcheck disable=SC2154 # program_dir and the like come from installer.bash
+# The installed program and what its installer and uninstaller do while it
+# runs: they change nothing and say so (silently, status 3; interactively, a
+# message that offers to try again, here answered with Cancel); once it is
+# closed, an upgrade to the next version installs it whole and keeps the
+# desktop shortcut the user had. Also the program's own /? and --version.
+#   INSTALLED_PREFIX=PREFIX BUILD_DIR=DIR VERSION=X.Y.Z bats running.bats
+# (the prefix holds this version, installed by install.bats)
+
+load ../harness
+
+setup_file() {
+    harness_setup
+    load installer
+    installer_display
+    # The next version, made from the same files.
+    export NEXT=$BATS_FILE_TMPDIR/rolvant-next-setup.exe STATE=$BATS_FILE_TMPDIR/state
+    makensis -V1 -DVERSION=9.9.9 -DFILES="$BUILD_DIR/files.nsh" -DOUTFILE="$NEXT" \
+        -X"SetCompressor zlib" "$BATS_TEST_DIRNAME/../../packaging/windows/rolvant.nsi" >/dev/null
+    export ROLVANT_WINEPREFIX=$INSTALLED_PREFIX ROLVANT='C:\Program Files\Rolvant\rolvant.exe'
+    xs_launch_rolvant || true
+    installed_state >"$STATE"
+}
+
+teardown_file() {
+    harness_teardown
+}
+
+setup() {
+    load installer
+    . "$BATS_TEST_DIRNAME/../desktop/xsession.bash"
+}
+
+# What an install consists of: every file with its checksum, the entry's
+# version and the shortcuts.
+installed_state() {
+    (cd "$program_dir" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+    echo "version $(uninstall_value DisplayVersion)"
+    local shortcut
+    for shortcut in "$start_menu" "$desktop"; do
+        if [ -e "$shortcut" ]; then echo "$shortcut"; fi
+    done
+}
+
+# The uninstaller's option to run where it is, so that its exit status is its
+# own: it must not be quoted, so the folder is given by its short name.
+in_place() {
+    echo "_?=$(winepath -s 'C:\Program Files\Rolvant')"
+}
+
+# Runs an installer or uninstaller silently and sets status to its exit
+# status. wine waits for the program itself; the Wine server goes on for as
+# long as Rolvant runs.
+run_status() { # EXE ARGS...
+    run wine "$@"
+}
+
+# Starts an installer or uninstaller interactively, waits for its message
+# that Rolvant runs, answers Cancel, and sets status to its exit status.
+cancel_message() { # TITLE EXE
+    local title=$1 box _
+    shift
+    wine "$@" >/dev/null 2>&1 3>&- &
+    local pid=$!
+    for _ in $(seq 200); do
+        box=$(xs_find_window "$title") && [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || { kill "$pid"; fail "no window titled \"$title\""; }
+    xdotool windowactivate --sync "$box" key --clearmodifiers Escape
+    status=0
+    wait "$pid" || status=$?
+}
+
+@test "the installed program is running" {
+    [ -n "$WIN" ]
+}
+
+@test "while it runs, a silent install of the next version changes nothing and exits with 3" {
+    run_status "$NEXT" /S
+    assert_equal "$status" 3
+    assert_equal "$(installed_state)" "$(cat "$STATE")"
+}
+
+@test "while it runs, the silent uninstaller changes nothing and exits with 3" {
+    run_status "$program_dir/uninstall.exe" /S "$(in_place)"
+    assert_equal "$status" 3
+    assert_equal "$(installed_state)" "$(cat "$STATE")"
+}
+
+@test "while it runs, the installer says so, and on Cancel changes nothing and exits with 3" {
+    cancel_message "Instalator programu Rolvant" "$NEXT"
+    assert_equal "$status" 3
+    assert_equal "$(installed_state)" "$(cat "$STATE")"
+}
+
+@test "while it runs, the uninstaller says so, and on Cancel changes nothing and exits with 3" {
+    cancel_message "Deinstalator programu Rolvant" "$program_dir/uninstall.exe" "$(in_place)"
+    assert_equal "$status" 3
+    assert_equal "$(installed_state)" "$(cat "$STATE")"
+}
+
+@test "once it is closed, the next version installs whole over it and keeps the desktop shortcut" {
+    xs_click Command1
+    xs_wait_exit 10
+    assert_equal "$APP_STATUS" 0
+    # A desktop shortcut, as one chosen at the first install.
+    cp "$start_menu" "$desktop"
+    run_status "$NEXT" /S
+    assert_equal "$status" 0
+    wineserver --wait
+    assert_equal "$(uninstall_value DisplayVersion)" 9.9.9
+    [ -f "$desktop" ] || fail "the desktop shortcut is gone"
+    [ -f "$start_menu" ] || fail "the Start-menu entry is gone"
+    local file differ=()
+    while read -r file; do
+        cmp -s "$BUILD_DIR/stage/$file" "$program_dir/$file" || differ+=("$file")
+    done < <(cd "$BUILD_DIR/stage" && find . -type f | sed 's|^\./||')
+    [ ${#differ[@]} -eq 0 ] || fail "missing or different: ${differ[*]}"
+}
+
+# Windows programs answer /? with their help; Qt shows it in a message box,
+# titled with the program's name.
+@test "rolvant.exe /? shows the help in a box titled Rolvant, and exits 0 once it is closed" {
+    local box _
+    bash "$BATS_TEST_DIRNAME/wine.sh" start "$WINEPREFIX" "$ROLVANT" '/?' >/dev/null 2>&1 3>&- &
+    local pid=$!
+    for _ in $(seq 200); do
+        box=$(xs_find_window Rolvant) && [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || { kill "$pid"; fail "no box titled Rolvant"; }
+    run xs_find_window "Rolvant v1.0"
+    assert_output ""
+    xdotool windowactivate --sync "$box" key --clearmodifiers Return
+    wait "$pid"
+}
