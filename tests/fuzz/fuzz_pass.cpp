@@ -77,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(out.reference.All() == reference);
     FUZZ_CHECK(out.candidate.All() == candidate);
+    // What the figures mean comes exactly with the figures it explains.
+    FUZZ_CHECK(out.referenceGeometry.has_value() == reference);
+    FUZZ_CHECK(out.candidateGeometry.has_value() == candidate);
+    FUZZ_CHECK(out.comparison.has_value() == (reference && candidate));
     FUZZ_CHECK(out[ReferenceDiameter].has_value() == reference);
     FUZZ_CHECK(out[CandidateDiameter].has_value() == candidate);
     for (Result box : {DiameterDifference, SpeedDifference, SpeedAt50, SpeedAt100, SpeedAt150})
@@ -104,6 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(Near(figure(SpeedAt50), 50 * (1 + r), kHalfHundredth));
         FUZZ_CHECK(Near(figure(SpeedAt100), 100 * (1 + r), kHalfHundredth));
         FUZZ_CHECK(Near(figure(SpeedAt150), 150 * (1 + r), kHalfHundredth));
+        // The comparison speaks of the diameters shown, and its figures write out.
+        const Comparison& c = *out.comparison;
+        FUZZ_CHECK(c.referenceDiameter == d1 && c.candidateDiameter == d2);
+        FUZZ_CHECK(TextToNumber(TwoDecimals(c.diameterChange, sep, true), sep).has_value());
+        FUZZ_CHECK(TextToNumber(TwoDecimals(TrueSpeed(c, 150), sep), sep).has_value());
     }
     return 0;
 }
