@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -39,6 +40,9 @@ private slots:
     void contextMenuCopies();
     void resultsSayWhatTheyMean_data();
     void resultsSayWhatTheyMean();
+    void pastedDesignation_data();
+    void pastedDesignation();
+    void undoAfterASplitPaste();
     void longPasteIsCut();
     void pastedWhiteSpaceIsIgnored();
     void boxStates_data();
@@ -396,6 +400,129 @@ void TestForm1::resultsSayWhatTheyMean()
         QTest::keyClicks(edit, local(entry.section(u'=', 1)));
     }
     QCOMPARE(box(result)->toolTip(), tooltip.replace(u'#', QString::fromStdString(sep_)));
+}
+
+void TestForm1::pastedDesignation_data()
+{
+    QTest::addColumn<int>("into");
+    QTest::addColumn<QString>("how"); // keys, shift+insert, menu, middle or drop
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("inputs"); // Text1 to Text6 after it, comma locale
+    QTest::addColumn<QString>("note");       // the tooltip's last line, if the paste says why
+
+    const QString form = QStringLiteral("; wklej go w postaci „205/55 R16”.");
+    QTest::newRow("Ctrl+V into the reference's width fills the reference")
+        << 3 << "keys"
+        << "205/55 R16 91V" << QStringList{"16", "13", "205", "185", "55", "60"} << "";
+    QTest::newRow("Shift+Insert into the candidate's rim fills the candidate")
+        << 2 << "shift+insert"
+        << "225/45ZR17 94W XL" << QStringList{"13", "17", "165", "225", "70", "45"} << "";
+    QTest::newRow("the context menu's Wklej")
+        << 6 << "menu"
+        << "195/65R15C 102/100T" << QStringList{"13", "15", "165", "195", "70", "65"} << "";
+    QTest::newRow("a size dropped on a box")
+        << 1 << "drop"
+        << "205-55-16" << QStringList{"16", "13", "205", "185", "55", "60"} << "";
+    QTest::newRow("the middle button's selection")
+        << 4 << "middle"
+        << "P215/65R15 95H" << QStringList{"13", "15", "165", "215", "70", "65"} << "";
+    QTest::newRow("a rim and a half, in the user's separator")
+        << 5 << "keys"
+        << "235/85R16.5 LT" << QStringList{"16,5", "13", "235", "185", "85", "60"} << "";
+    QTest::newRow("an ordinary figure pastes as usual")
+        << 3 << "keys"
+        << "195" << QStringList{"13", "13", "195", "185", "70", "60"} << "";
+    QTest::newRow("a size without a rim pastes as it is, and says why")
+        << 3 << "keys"
+        << "205/55" << QStringList{"13", "13", "205/55", "185", "70", "60"}
+        << "Nie rozdzielono rozmiaru, bo brak w nim średnicy felgi" + form;
+    QTest::newRow("an inch size pastes as it is, and says why")
+        << 4 << "menu"
+        << "31x10R15" << QStringList{"13", "13", "165", "31x10R15", "70", "60"}
+        << "Nie rozdzielono rozmiaru, bo rozmiary calowe nie są obsługiwane" + form;
+    QTest::newRow("two sizes paste as they are, and say why")
+        << 1 << "keys"
+        << "205/55 R16 225/45 R17"
+        << QStringList{"205/55 R16 225/45 R17", "13", "165", "185", "70", "60"}
+        << QStringLiteral("Nie rozdzielono rozmiaru, bo wklejono więcej niż jeden; wklej jeden, "
+                          "w postaci „205/55 R16”.");
+}
+
+// The paste entry of a box's context menu, known by the shortcut it shows.
+QAction* PasteAction(const QMenu* menu)
+{
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(u'\t' + shortcut))
+            return action;
+    return nullptr;
+}
+
+// Pastes through the real clipboard, into a box whose text is selected, as a
+// user replacing it would.
+void TestForm1::pastedDesignation()
+{
+    QFETCH(int, into);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, note);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QLineEdit* edit = box(into);
+    selectAll(edit);
+    if (how == u"keys") {
+        clipboard->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == u"shift+insert") {
+        clipboard->setText(text);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == u"menu") {
+        clipboard->setText(text);
+        const QPoint centre = edit->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, edit->mapToGlobal(centre));
+        QApplication::sendEvent(edit, &menuKey);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = PasteAction(menu);
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    } else if (how == u"middle") {
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste with the middle button");
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
+    } else {
+        // As a drag ends: it enters the box, moves over it, and is dropped.
+        QMimeData dropped;
+        dropped.setText(text);
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &dropped, Qt::LeftButton, {}, QEvent::Drop);
+        QApplication::sendEvent(edit, &drop);
+    }
+    QStringList shown;
+    for (int n = 1; n <= 6; ++n)
+        shown << box(n)->text();
+    QCOMPARE(shown, local(inputs));
+    QCOMPARE(edit->toolTip().section(u'\n', 1), note);
+}
+
+// A split paste is three boxes typed over: Ctrl+Z in the pasted box takes
+// back its own figure, and the other two keep theirs.
+void TestForm1::undoAfterASplitPaste()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("205/55 R16"));
+    selectAll(box(3));
+    QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box(3)->text(), QStringLiteral("205"));
+    QTest::keyClick(box(3), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box(3)->text(), QStringLiteral("165"));
+    QCOMPARE(box(1)->text(), QStringLiteral("16"));
+    QCOMPARE(box(5)->text(), QStringLiteral("55"));
 }
 
 void TestForm1::longPasteIsCut()

@@ -1,11 +1,15 @@
 #include "form1.h"
 #include "png.h"
 
+#include "designation.h"
+
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -223,8 +227,12 @@ Form1::Form1(QWidget* parent)
     designToolTips_ = {rims,     rims,
                        widths,   widths,
                        profiles, profiles + QStringLiteral(" (po zaokrągleniu do całości)")};
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6}) {
         box->installEventFilter(this);
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this,
+                [this, box](const QPoint& at) { ShowInputMenu(box, at); });
+    }
     for (QLineEdit* box : {Text7, Text8, Text9, Text10, Text11, Text12, Text13}) {
         box->installEventFilter(this);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -384,9 +392,91 @@ void Form1::Oblicz()
                     rolvant::MistakenSeparator(box->text().toStdString(), separator_))
                 tip += QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
                            .arg(ToQString(separator_), ToQString(std::string(*mistaken)));
+        // A paste that was not split says why, while the box shows what it left.
+        if (pasteNote_.box == box) {
+            if (pasteNote_.text.isNull())
+                pasteNote_.text = box->text();
+            if (box->text() == pasteNote_.text)
+                tip += QStringLiteral("\n") + pasteNote_.note;
+            else
+                pasteNote_ = {};
+        }
         if (box->toolTip() != tip)
             box->setToolTip(tip);
     }
+}
+
+namespace {
+
+// Why a pasted text that looks like a tyre size was not split, in a sentence.
+QString WhyNotSplit(rolvant::DesignationProblem problem)
+{
+    switch (problem) {
+    case rolvant::DesignationProblem::NoRim:
+        return QStringLiteral("Nie rozdzielono rozmiaru, bo brak w nim średnicy felgi; "
+                              "wklej go w postaci „205/55 R16”.");
+    case rolvant::DesignationProblem::NoProfile:
+        return QStringLiteral("Nie rozdzielono rozmiaru, bo brak w nim profilu; "
+                              "wklej go w postaci „205/55 R16”.");
+    case rolvant::DesignationProblem::InchSize:
+        return QStringLiteral("Nie rozdzielono rozmiaru, bo rozmiary calowe nie są obsługiwane; "
+                              "wklej go w postaci „205/55 R16”.");
+    case rolvant::DesignationProblem::TwoSizes:
+        return QStringLiteral("Nie rozdzielono rozmiaru, bo wklejono więcej niż jeden; "
+                              "wklej jeden, w postaci „205/55 R16”.");
+    case rolvant::DesignationProblem::Unreadable:
+        break;
+    }
+    return QStringLiteral("Nie rozdzielono rozmiaru, bo nie ma znanej postaci; "
+                          "wklej go w postaci „205/55 R16”.");
+}
+
+} // namespace
+
+// Fills the tyre's three boxes from a text that is one whole designation, each
+// as if its figure were typed over the box's text (so each box can undo its
+// own), and says so; otherwise notes why a text that looks like a size was
+// not split, and leaves the paste to the box.
+bool Form1::PasteDesignation(QLineEdit* box, const QString& text)
+{
+    const rolvant::DesignationReading reading = rolvant::ReadDesignation(text.toStdString());
+    if (!reading.size) {
+        if (reading.problem)
+            pasteNote_ = {box, WhyNotSplit(*reading.problem), QString()};
+        return false;
+    }
+    const bool reference = box == Text1 || box == Text3 || box == Text5;
+    const std::pair<QLineEdit*, double> column[] = {
+        {reference ? Text1 : Text2, reading.size->rim},
+        {reference ? Text3 : Text4, double(reading.size->width)},
+        {reference ? Text5 : Text6, double(reading.size->profile)},
+    };
+    for (const auto& [target, figure] : column) {
+        target->selectAll();
+        target->insert(ToQString(rolvant::NumberToText(figure, separator_)));
+    }
+    return true;
+}
+
+// Qt's own menu for an input box, whose "Wklej" splits a designation.
+void Form1::ShowInputMenu(QLineEdit* box, const QPoint& at)
+{
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The paste entry is the one that shows the paste shortcut.
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> entries = menu->actions();
+    const auto paste = std::find_if(entries.cbegin(), entries.cend(), [&shortcut](QAction* a) {
+        return a->text().endsWith(u'\t' + shortcut);
+    });
+    if (paste != entries.cend()) {
+        (*paste)->disconnect(box);
+        connect(*paste, &QAction::triggered, this, [this, box] {
+            if (!PasteDesignation(box, QGuiApplication::clipboard()->text()))
+                box->paste();
+        });
+    }
+    menu->popup(box->mapToGlobal(at));
 }
 
 // Gives each result box what its figure means, for its tooltip and its
@@ -556,6 +646,26 @@ bool Form1::event(QEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every way of pasting into an input box: the keys (Ctrl+V, Shift+Insert),
+    // X11's middle-button selection, and a text dropped on it.
+    auto* input = static_cast<QLineEdit*>(watched);
+    if (!input->isReadOnly()) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return PasteDesignation(input, clipboard->text());
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+            && clipboard->supportsSelection())
+            return PasteDesignation(input, clipboard->text(QClipboard::Selection));
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasText() && PasteDesignation(input, drop->mimeData()->text())) {
+                drop->acceptProposedAction();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* box = static_cast<QLineEdit*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -17,6 +17,11 @@
 // Ctrl+C or from its context menu, which also copies every result at once as
 // a tab-separated table with the window's captions.
 //
+// A text pasted or dropped into an input box that is, as a whole, one tyre
+// designation ("205/55 R16 91V") fills that tyre's rim, width and profile
+// boxes instead, each as if typed; one that plainly tries to be a size and
+// is not one is pasted as usual, and the box's tooltip says why it was not split.
+//
 // Command1 is auto-default in the form: Enter presses it while it has focus,
 // as Space does. Form1 is no dialog, so Enter anywhere else does nothing.
 #pragma once
@@ -63,6 +68,8 @@ private:
     void Oblicz();
 
     void ShowResultMenu(QLineEdit* box, const QPoint& at);
+    void ShowInputMenu(QLineEdit* box, const QPoint& at);
+    bool PasteDesignation(QLineEdit* box, const QString& text);
     void CopyAllResults() const;
 
     void ExplainResults();
@@ -88,6 +95,16 @@ private:
 
     // The input boxes' tooltips, Text1 to Text6: the figures each accepts.
     QStringList designToolTips_;
+
+    // Why the last text pasted into a box was not split into its tyre's
+    // figures, kept in its tooltip while the box shows what that paste left.
+    struct PasteNote
+    {
+        QLineEdit* box = nullptr;
+        QString note;
+        QString text; // what the box showed once the paste was done
+    };
+    PasteNote pasteNote_;
 
     // Whether the window has been centred with its frame, once the window
     // manager has told how large the frame is.

@@ -97,6 +97,18 @@ setup() {
     xs_type_into Text5 70
 }
 
+# A size selected in another program, pasted with the middle button, fills
+# its tyre's three boxes.
+@test "a tyre size pasted with the middle button fills the reference's boxes" {
+    printf '%s' "205/55 R16 91V" | xclip -i -selection primary
+    xs_click Text3 2
+    assert_equal "$(xs_read_box Text1) $(xs_read_box Text3) $(xs_read_box Text5)" "16 205 55"
+    xs_type_into Text1 13
+    xs_type_into Text3 165
+    xs_type_into Text5 70
+    assert_equal "$(xs_read_box Text7)" 561,2
+}
+
 # What the screen shows: the outlines and the clipped picture, with the focus
 # back in Text1, as at start.
 @test "the outlines are drawn and the picture is shown, cut off at its box" {

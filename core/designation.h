@@ -1,0 +1,39 @@
+// A tyre size written as one designation, as on a sidewall or a shop's page,
+// such as "205/55 R16 91V": its width, profile and rim.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace rolvant {
+
+// The three figures a designation gives.
+struct Designation
+{
+    double rim;  // inches: a whole number, or one and a half (16.5)
+    int width;   // mm
+    int profile; // % of the width
+};
+
+// Why a text that plainly tries to be a designation is not one this reader takes.
+enum class DesignationProblem {
+    NoRim,     // "205/55"
+    NoProfile, // "185R14"
+    InchSize,  // "31x10.50R15"
+    TwoSizes,  // "205/55 R16 225/45 R17"
+    Unreadable // anything else that looks like a size
+};
+
+// What reading a text as a designation found: the size, or why not, or
+// neither when the text does not look like a tyre size at all.
+struct DesignationReading
+{
+    std::optional<Designation> size;
+    std::optional<DesignationProblem> problem;
+};
+
+// Reads the whole text (UTF-8) as one designation, case-insensitively, with white space around it
+// ignored; never guesses a missing figure.
+DesignationReading ReadDesignation(std::string_view text);
+
+} // namespace rolvant

@@ -1,0 +1,103 @@
+#include "designation.h"
+
+#include <QtTest>
+
+using rolvant::DesignationProblem;
+using rolvant::ReadDesignation;
+
+Q_DECLARE_METATYPE(DesignationProblem)
+
+class TestDesignation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void accepted_data();
+    void accepted();
+    void refused_data();
+    void refused();
+};
+
+void TestDesignation::accepted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("rim");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("profile");
+    QTest::newRow("plain") << "205/55 R16" << 16.0 << 205 << 55;
+    QTest::newRow("lower case, no spaces") << "205/55r16" << 16.0 << 205 << 55;
+    QTest::newRow("spaces everywhere") << " 205 / 55 R 16 " << 16.0 << 205 << 55;
+    QTest::newRow("ZR with service and extras") << "225/45ZR17 94W XL" << 17.0 << 225 << 45;
+    QTest::newRow("passenger prefix") << "P215/65R15 95H" << 15.0 << 215 << 65;
+    QTest::newRow("commercial, two load indices") << "195/65R15C 102/100T" << 15.0 << 195 << 65;
+    QTest::newRow("light-truck prefix") << "LT265/75R16 123/120Q" << 16.0 << 265 << 75;
+    QTest::newRow("service in parentheses") << "275/35 ZR19 (100Y)" << 19.0 << 275 << 35;
+    QTest::newRow("dashes only") << "205-55-16" << 16.0 << 205 << 55;
+    QTest::newRow("a dash for R") << "205/55-16" << 16.0 << 205 << 55;
+    QTest::newRow("a space for R") << "205/55 16" << 16.0 << 205 << 55;
+    QTest::newRow("run-flat") << "225/45 RF18" << 18.0 << 225 << 45;
+    QTest::newRow("run-flat ZR") << "225/40ZRF18 92Y" << 18.0 << 225 << 40;
+    QTest::newRow("a truck rim and a half") << "235/85R16.5 LT" << 16.5 << 235 << 85;
+    QTest::newRow("a half with a comma") << "235/85 R16,5" << 16.5 << 235 << 85;
+    QTest::newRow("light truck after the rim") << "235/85R16LT 120/116Q" << 16.0 << 235 << 85;
+    QTest::newRow("winter marks") << "205/55 R16 91H M+S 3PMSF" << 16.0 << 205 << 55;
+    QTest::newRow("no-break and thin spaces") << "205/55\u00A0R16\u2009 91V" << 16.0 << 205 << 55;
+    QTest::newRow("slash and dash look-alikes") << "205\u204455 R16" << 16.0 << 205 << 55;
+    QTest::newRow("full-width slash") << "205\uFF0F55R16" << 16.0 << 205 << 55;
+    QTest::newRow("en dashes") << "205\u201355\u201316" << 16.0 << 205 << 55;
+    QTest::newRow("line end around it") << "\n205/55 R16\r\n" << 16.0 << 205 << 55;
+}
+
+void TestDesignation::accepted()
+{
+    QFETCH(QString, text);
+    QFETCH(double, rim);
+    QFETCH(int, width);
+    QFETCH(int, profile);
+    const auto reading = ReadDesignation(text.toStdString());
+    QVERIFY(reading.size);
+    QVERIFY(!reading.problem);
+    QVERIFY(reading.size->rim == rim);
+    QCOMPARE(reading.size->width, width);
+    QCOMPARE(reading.size->profile, profile);
+}
+
+void TestDesignation::refused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("looksLikeASize"); // whether the reader says why
+    QTest::addColumn<DesignationProblem>("problem");
+    const auto none = DesignationProblem::Unreadable; // unused where nothing is said
+    QTest::newRow("no rim") << "205/55" << true << DesignationProblem::NoRim;
+    QTest::newRow("no profile before R") << "205/R16" << true << DesignationProblem::NoProfile;
+    QTest::newRow("a three-digit profile")
+        << "205/555 R16" << true << DesignationProblem::Unreadable;
+    QTest::newRow("no profile at all") << "185R14" << true << DesignationProblem::NoProfile;
+    QTest::newRow("an inch size") << "31x10.50R15" << true << DesignationProblem::InchSize;
+    QTest::newRow("a metric rim") << "R390" << true << DesignationProblem::Unreadable;
+    QTest::newRow("two sizes") << "205/55 R16 225/45 R17" << true << DesignationProblem::TwoSizes;
+    QTest::newRow("two sizes, no spaces")
+        << "205/55R16 225/45R17" << true << DesignationProblem::TwoSizes;
+    QTest::newRow("a stray figure after it")
+        << "205/55 R16 7" << true << DesignationProblem::Unreadable;
+    QTest::newRow("digits run together") << "2055516" << false << none;
+    QTest::newRow("a plain figure") << "16" << false << none;
+    QTest::newRow("a decimal figure") << "12,5" << false << none;
+    QTest::newRow("words") << "opona zimowa" << false << none;
+    QTest::newRow("nothing") << "" << false << none;
+}
+
+void TestDesignation::refused()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, looksLikeASize);
+    QFETCH(DesignationProblem, problem);
+    const auto reading = ReadDesignation(text.toStdString());
+    QVERIFY(!reading.size);
+    QCOMPARE(reading.problem.has_value(), looksLikeASize);
+    if (looksLikeASize)
+        QCOMPARE(*reading.problem, problem);
+}
+
+QTEST_APPLESS_MAIN(TestDesignation)
+#include "test_designation.moc"
