@@ -1,0 +1,58 @@
+#!/usr/bin/env bats
+# The README's run command, scripts/run, as a user starts it: in an X11
+# session with only DISPLAY set, and in a Wayland session with only
+# WAYLAND_DISPLAY set, it opens the window, which then closes.
+#   SOURCE_DIR=DIR bats scripts_run.bats
+
+load harness
+
+setup_file() {
+    harness_setup
+}
+
+teardown_file() {
+    harness_teardown
+}
+
+setup() {
+    . "$BATS_TEST_DIRNAME/desktop/xsession.bash"
+}
+
+@test "on an X11 display, with only DISPLAY set, it opens the window, which Zamknij closes" {
+    xs_start_display 1024x768
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$DISPLAY" \
+        "$SOURCE_DIR/scripts/run" >"$BATS_FILE_TMPDIR/x11.log" 2>&1 3>&- &
+    track $!
+    local _ win=""
+    for _ in $(seq 600); do
+        win=$(xs_find_window "Rolvant v1.0") && [ -n "$win" ] && break
+        sleep 0.1
+    done
+    [ -n "$win" ] || fail "no window: $(cat "$BATS_FILE_TMPDIR/x11.log")"
+    WIN=$win xs_click Command1
+    for _ in $(seq 100); do
+        [ -z "$(xs_find_window "Rolvant v1.0")" ] && return 0
+        sleep 0.1
+    done
+    fail "the window did not close on Zamknij"
+}
+
+@test "on a Wayland display, with only WAYLAND_DISPLAY set, it opens the window" {
+    local runtime=$BATS_FILE_TMPDIR/runtime log=$BATS_FILE_TMPDIR/wayland.log _
+    mkdir -m 700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=rolvant-run \
+        --idle-time=0 >"$BATS_FILE_TMPDIR/weston.log" 2>&1 3>&- &
+    track $!
+    for _ in $(seq 100); do [ -S "$runtime/rolvant-run" ] && break; sleep 0.1; done
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=rolvant-run \
+        WAYLAND_DEBUG=client "$SOURCE_DIR/scripts/run" >"$log" 2>&1 3>&- &
+    local pid=$!
+    track "$pid"
+    for _ in $(seq 600); do
+        grep -q 'xdg_toplevel@[0-9]*\.set_title("Rolvant v1\.0")' "$log" \
+            && grep -q 'xdg_surface@[0-9]*\.ack_configure' "$log" && break
+        sleep 0.1
+    done
+    grep -q 'xdg_surface@[0-9]*\.ack_configure' "$log" || fail "no window: $(tail -20 "$log")"
+    kill "$pid"
+}
