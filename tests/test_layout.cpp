@@ -189,6 +189,19 @@ void TestLayout::frame()
     QTRY_VERIFY((form_->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
 }
 
+// Asks for the window to be activated, again each second, for up to ten
+// seconds: a window manager may pass over a request that comes while it is
+// still busy with the window before (seen under Wine).
+static bool BecomesActive(QWidget* window)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        window->activateWindow();
+        if (QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000))
+            return true;
+    }
+    return false;
+}
+
 void TestLayout::centredOnlyAtStart()
 {
     const QPoint screenCentre = form_->screen()->availableGeometry().center();
@@ -199,10 +212,8 @@ void TestLayout::centredOnlyAtStart()
     form_->move(moved);
     QWidget other;
     other.show();
-    other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
-    form_->activateWindow();
-    QTRY_VERIFY(form_->isActiveWindow());
+    QVERIFY(BecomesActive(&other));
+    QVERIFY(BecomesActive(form_.get()));
     QCOMPARE(form_->pos(), moved);
 }
 
