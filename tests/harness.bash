@@ -18,3 +18,8 @@ harness_setup() {
 harness_teardown() {
     cleanup
 }
+
+# A file's teardown, unless it has more to put back.
+teardown_file() {
+    harness_teardown
+}

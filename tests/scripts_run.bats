@@ -10,10 +10,6 @@ setup_file() {
     harness_setup
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 setup() {
     . "$BATS_TEST_DIRNAME/desktop/xsession.bash"
 }

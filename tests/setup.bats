@@ -20,10 +20,6 @@ setup_file() {
     grep -h '^install ' "$BATS_FILE_TMPDIR/apt-get" | tr ' ' '\n' | grep -v '^-' | sort -u >"$REQUESTED"
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 # Each command the tests run, and the Debian package it comes from.
 @test "scripts/setup --tests installs every tool the tests run" {
     local pair tool package missing=()

@@ -21,10 +21,6 @@ setup_file() {
     /usr/bin/python3 "$BATS_TEST_DIRNAME/atspi_tree.py" rolvant 13 >"$TREE" 2>&1
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 setup() {
     . "$BATS_TEST_DIRNAME/xsession.bash"
 }

@@ -14,10 +14,6 @@ setup_file() {
     mkdir -m 700 "$BATS_FILE_TMPDIR/runtime"
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 # Runs the program for at most SECONDS under Polish settings, with no display
 # but what the VAR=VALUE words give it; sets status, output and stderr.
 start() { # SECONDS [VAR=VALUE...] -- ARGS...

@@ -8,20 +8,10 @@
 # The locale comes from LC_ALL: a Polish one types and reads commas, any other dots.
 
 load ../harness
+load window
 
 setup_file() {
-    harness_setup
-    . "$BATS_TEST_DIRNAME/xsession.bash"
-    xs_start_display 1024x768
-    xs_launch_rolvant || true
-}
-
-teardown_file() {
-    harness_teardown
-}
-
-setup() {
-    . "$BATS_TEST_DIRNAME/xsession.bash"
+    window_setup_file
 }
 
 # The table's text as this locale writes it.

@@ -49,10 +49,6 @@ CONF
     for _ in $(seq 300); do grep -qa 'SPEECH OUTPUT' "$ORCA_LOG" && break; sleep 0.1; done
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 setup() {
     [ -z "${ORCA_BUSY:-}" ] || skip "an Orca of this user is already running, and a second would replace it"
     . "$BATS_TEST_DIRNAME/xsession.bash"

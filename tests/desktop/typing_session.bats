@@ -8,21 +8,10 @@
 # It stops after KEYSTROKES keystrokes or SECONDS_AT_MOST seconds, whichever is first.
 
 load ../harness
+load window
 
 setup_file() {
-    harness_setup
-    . "$BATS_TEST_DIRNAME/xsession.bash"
-    xs_start_display 1024x768
-    export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8
-    xs_launch_rolvant || true
-}
-
-teardown_file() {
-    harness_teardown
-}
-
-setup() {
-    . "$BATS_TEST_DIRNAME/xsession.bash"
+    window_setup_file pl_PL.UTF-8
 }
 
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }

@@ -24,10 +24,6 @@ setup_file() {
     for _ in $(seq 100); do mapped && break; sleep 0.1; done
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 # Mapped: the compositor configured the toplevel and a buffer was committed after it.
 mapped() {
     grep -q 'xdg_surface@[0-9]*\.ack_configure' "$PROTOCOL" && grep -q 'wl_surface@[0-9]*\.commit' "$PROTOCOL"

@@ -21,10 +21,6 @@ setup_file() {
     dpkg-deb -x "$DEB" "$ROOT"
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 @test "the desktop entry validates" {
     desktop-file-validate "$SOURCE_DIR/packaging/$id.desktop"
 }

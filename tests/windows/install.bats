@@ -16,10 +16,6 @@ setup_file() {
     wine_init "$WINEPREFIX"
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 setup() {
     load installer
 }
@@ -54,11 +50,7 @@ setup() {
 # The old uninstaller, waited for, has removed what only the old version
 # had and nothing of the new one's.
 @test "every file the installer holds is installed, as it is in the build" {
-    local file differ=()
-    while read -r file; do
-        cmp -s "$BUILD_DIR/stage/$file" "$program_dir/$file" || differ+=("$file")
-    done < <(cd "$BUILD_DIR/stage" && find . -type f | sed 's|^\./||')
-    [ ${#differ[@]} -eq 0 ] || fail "missing or different: ${differ[*]}"
+    installed_as_built
 }
 
 @test "rolvant.exe is a Windows GUI program, which opens no console" {

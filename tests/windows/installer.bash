@@ -48,6 +48,16 @@ manifest_of() { # EXE
     wrestool -x --raw --type=24 "$1"
 }
 
+# Fails, naming them, where files the installer holds are missing from the
+# install or differ from the build's.
+installed_as_built() {
+    local file differ=()
+    while read -r file; do
+        cmp -s "$BUILD_DIR/stage/$file" "$program_dir/$file" || differ+=("$file")
+    done < <(cd "$BUILD_DIR/stage" && find . -type f | sed 's|^\./||')
+    [ ${#differ[@]} -eq 0 ] || fail "missing or different: ${differ[*]}"
+}
+
 # Runs an installer or uninstaller and waits until all it started has ended.
 run_silently() { # EXE ARGS...
     wine "$@" >/dev/null 2>&1

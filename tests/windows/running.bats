@@ -23,10 +23,6 @@ setup_file() {
     installed_state >"$STATE"
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 setup() {
     load installer
     . "$BATS_TEST_DIRNAME/../desktop/xsession.bash"
@@ -113,11 +109,7 @@ cancel_message() { # TITLE EXE
     assert_equal "$(uninstall_value DisplayVersion)" 9.9.9
     [ -f "$desktop" ] || fail "the desktop shortcut is gone"
     [ -f "$start_menu" ] || fail "the Start-menu entry is gone"
-    local file differ=()
-    while read -r file; do
-        cmp -s "$BUILD_DIR/stage/$file" "$program_dir/$file" || differ+=("$file")
-    done < <(cd "$BUILD_DIR/stage" && find . -type f | sed 's|^\./||')
-    [ ${#differ[@]} -eq 0 ] || fail "missing or different: ${differ[*]}"
+    installed_as_built
 }
 
 # Windows programs answer /? with their help; Qt shows it in a message box,

@@ -11,10 +11,6 @@ setup_file() {
     installer_display
 }
 
-teardown_file() {
-    harness_teardown
-}
-
 setup() {
     load installer
 }
