@@ -80,7 +80,8 @@ xs_launch() { # TITLE COMMAND...
     APP_PID=$(cat "$CLEANUP_DIR/app.pid")
     track "$APP_PID"
     export APP_PID WIN=
-    for _ in $(seq 200); do
+    local deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         WIN=$(xs_find_window "$title")
         if [ -n "$WIN" ]; then
             echo "$WIN" >"$CLEANUP_DIR/app.win"

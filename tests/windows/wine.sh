@@ -53,11 +53,22 @@ run)
     # shellcheck source=../desktop/xsession.bash
     . "$here/../desktop/xsession.bash"
     xs_start_display 1024x768 || exit 1
-    # Wine's console output is unreliable, so QtTest writes its results to a file.
-    wine "$exe" -o "Z:$dir/results.txt,txt" "$@" >/dev/null 2>&1
-    status=$?
+    # Wine's console output is unreliable, so QtTest writes its results to a
+    # file. Now and then Wine ends at once without running the program at all
+    # (seen once in twenty runs of the suite on two busy cores): then it is
+    # started once more, and what Wine said is shown. A program that ran has
+    # written its results, and its failures are never tried again.
+    for attempt in 1 2; do
+        rm -f "$dir/results.txt"
+        wine "$exe" -o "Z:$dir/results.txt,txt" "$@" >"$dir/wine.log" 2>&1
+        status=$?
+        [ ! -f "$dir/results.txt" ] || break
+        echo "wine.sh: Wine ended with status $status, attempt $attempt, before $exe wrote any result; it said:"
+        cat "$dir/wine.log"
+    done
+    [ -f "$dir/results.txt" ] || exit 1
     cat "$dir/results.txt"
-    exit $status
+    exit "$status"
     ;;
 *)
     echo "usage: wine.sh init BASE | run BASE DLLS EXE [ARGS...] | start PREFIX EXE [ARGS...]" >&2
