@@ -36,6 +36,10 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
 {
     using enum Result;
     Results out;
+    // Each diameter as this pass shows it, read back from its text: what the
+    // geometry and the comparison work on. A finite figure written by
+    // NumberToText always reads.
+    double d1 = 0, d2 = 0;
 
     const auto rim1 = in.reference.rim.Number(sep);
     const auto width1 = in.reference.width.Number(sep);
@@ -44,8 +48,8 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
                      InRange(kProfileRange, profile1)};
     if (out.reference.All()) {
         out[ReferenceDiameter] = NumberToText(Diameter(*rim1, *width1, *profile1), sep);
-        out.referenceGeometry =
-            GeometryOf(*width1, *profile1, *TextToNumber(*out[ReferenceDiameter], sep));
+        d1 = *TextToNumber(*out[ReferenceDiameter], sep);
+        out.referenceGeometry = GeometryOf(*width1, *profile1, d1);
     }
 
     const auto profile2 = RoundedCandidateProfile(in.candidate.profile, sep);
@@ -55,17 +59,13 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
                      InRange(kProfileRange, profile2)};
     if (out.candidate.All()) {
         out[CandidateDiameter] = NumberToText(Diameter(*rim2, *width2, *profile2), sep);
-        out.candidateGeometry =
-            GeometryOf(*width2, *profile2, *TextToNumber(*out[CandidateDiameter], sep));
+        d2 = *TextToNumber(*out[CandidateDiameter], sep);
+        out.candidateGeometry = GeometryOf(*width2, *profile2, d2);
     }
 
     if (!out.reference.All() || !out.candidate.All())
         return out;
 
-    // The comparison works on the diameters as this pass has just shown them.
-    // Both are finite figures written by NumberToText, so they always read.
-    const double d1 = *TextToNumber(*out[ReferenceDiameter], sep);
-    const double d2 = *TextToNumber(*out[CandidateDiameter], sep);
     const double r = (d2 - d1) / d2;
     out[DiameterDifference] = ShowHundredths((d2 - d1) * 100, sep);
     out[SpeedDifference] = ShowHundredths(r * 100 * 100, sep);

@@ -411,24 +411,26 @@ namespace {
 // Why a pasted text that looks like a tyre size was not split, in a sentence.
 QString WhyNotSplit(rolvant::DesignationProblem problem)
 {
+    using enum rolvant::DesignationProblem;
+    const QString form = QStringLiteral("w postaci „205/55 R16”.");
     switch (problem) {
-    case rolvant::DesignationProblem::NoRim:
-        return QStringLiteral("Nie rozdzielono rozmiaru, bo brak w nim średnicy felgi; "
-                              "wklej go w postaci „205/55 R16”.");
-    case rolvant::DesignationProblem::NoProfile:
-        return QStringLiteral("Nie rozdzielono rozmiaru, bo brak w nim profilu; "
-                              "wklej go w postaci „205/55 R16”.");
-    case rolvant::DesignationProblem::InchSize:
+    case NoRim:
+        return QStringLiteral("Nie rozdzielono rozmiaru, bo brak w nim średnicy felgi; wklej go ")
+               + form;
+    case NoProfile:
+        return QStringLiteral("Nie rozdzielono rozmiaru, bo brak w nim profilu; wklej go ") + form;
+    case InchSize:
         return QStringLiteral("Nie rozdzielono rozmiaru, bo rozmiary calowe nie są obsługiwane; "
-                              "wklej go w postaci „205/55 R16”.");
-    case rolvant::DesignationProblem::TwoSizes:
-        return QStringLiteral("Nie rozdzielono rozmiaru, bo wklejono więcej niż jeden; "
-                              "wklej jeden, w postaci „205/55 R16”.");
-    case rolvant::DesignationProblem::Unreadable:
+                              "wklej go ")
+               + form;
+    case TwoSizes:
+        return QStringLiteral("Nie rozdzielono rozmiaru, bo wklejono więcej niż jeden; wklej "
+                              "jeden, ")
+               + form;
+    case Unreadable:
         break;
     }
-    return QStringLiteral("Nie rozdzielono rozmiaru, bo nie ma znanej postaci; "
-                          "wklej go w postaci „205/55 R16”.");
+    return QStringLiteral("Nie rozdzielono rozmiaru, bo nie ma znanej postaci; wklej go ") + form;
 }
 
 } // namespace
