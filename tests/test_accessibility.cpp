@@ -1,6 +1,6 @@
 #include "accessible.h"
-#include "form1.h"
 #include "testsupport.h"
+#include "windowsupport.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -12,14 +12,12 @@
 #include <memory>
 
 // What a screen reader is told about each control.
-class TestAccessibility : public QObject
+class TestAccessibility : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void boxes_data();
     void boxes();
     void namesTellRowColumnAndUnit();
@@ -33,27 +31,12 @@ private slots:
     void descriptions_data();
     void descriptions();
     void picture();
-
-private:
-    std::unique_ptr<Form1> form_;
 };
 
 void TestAccessibility::initTestCase()
 {
     // As the program's main does, once the application exists.
     QAccessible::installFactory(RolvantAccessibleFactory);
-}
-
-void TestAccessibility::init()
-{
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
-
-void TestAccessibility::cleanup()
-{
-    form_.reset();
 }
 
 void TestAccessibility::boxes_data()

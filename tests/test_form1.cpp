@@ -1,5 +1,4 @@
-#include "form1.h"
-#include "testsupport.h"
+#include "marks.h"
 #include "windowsupport.h"
 
 #include <QClipboard>
@@ -14,21 +13,13 @@
 #include <array>
 #include <memory>
 
-namespace {
-
-const QStringList kStartUpOutputs = {"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"};
-
-} // namespace
-
 // Drives the real window: each test gets a fresh Form1, shown and active.
-class TestForm1 : public QObject
+class TestForm1 : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void startUp();
     void typing_data();
     void typing();
@@ -42,6 +33,8 @@ private slots:
     void resultsSayWhatTheyMean();
     void pastedDesignation_data();
     void pastedDesignation();
+    void resultBoxesTakeNoPaste_data();
+    void resultBoxesTakeNoPaste();
     void undoAfterASplitPaste();
     void longPasteIsCut();
     void pastedWhiteSpaceIsIgnored();
@@ -59,10 +52,6 @@ private slots:
     void closingEndsTheProgram();
 
 private:
-    QLineEdit* box(int n) const
-    {
-        return form_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
-    }
     QString local(const QString& commaText) const
     {
         return QString::fromStdString(Localize(commaText.toStdString(), sep_));
@@ -75,15 +64,7 @@ private:
             out << box(n)->text();
         return out;
     }
-    // Selects the box's whole text, as a user would before retyping it.
-    void selectAll(QLineEdit* edit) const
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    }
-
     std::string sep_;
-    std::unique_ptr<Form1> form_;
 };
 
 void TestForm1::initTestCase()
@@ -97,33 +78,16 @@ void TestForm1::initTestCase()
         QCOMPARE(sep_, std::string("."));
 }
 
-void TestForm1::init()
-{
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void TestForm1::cleanup()
-{
-    form_.reset();
-}
-
 void TestForm1::startUp()
 {
-    // The core's start-up figures, across each row, reference first.
-    const rolvant::StoredInputs& start = rolvant::kStartUpInputs;
-    QStringList shown, expected;
+    // Reference 13/165/70 and candidate 13/185/60, across each row, reference first.
+    QStringList shown;
     for (int n = 1; n <= 6; ++n)
         shown << box(n)->text();
-    for (const rolvant::InputValue* figure :
-         {&start.reference.rim, &start.candidate.rim, &start.reference.width,
-          &start.candidate.width, &start.reference.profile, &start.candidate.profile})
-        expected << QString::fromStdString(rolvant::NumberToText(*figure->Number(sep_), sep_));
-    QCOMPARE(shown, expected);
+    QCOMPARE(shown, QStringList({"13", "13", "165", "185", "70", "60"}));
     // The first figure is selected, so that typing at once replaces it.
     QCOMPARE(box(1)->selectedText(), box(1)->text());
-    QCOMPARE(outputs(), local(kStartUpOutputs));
+    QCOMPARE(outputs(), local(kStartUpResults));
     QCOMPARE(QApplication::focusWidget(), box(1));
 }
 
@@ -157,9 +121,9 @@ void TestForm1::typing_data()
         << 6 << "80,5" << 8 << QStringList{"552,2", "626,2", "626,2", "626,2"}
         << QStringList{"561,2", "626,2", "65", "10,38", "55,19", "110,38", "165,57"};
     QTest::newRow("candidate profile 44,5 rounds out of range")
-        << 6 << "44,5" << 8 << QStringList{"552,2", "552,2", "552,2", "552,2"} << kStartUpOutputs;
+        << 6 << "44,5" << 8 << QStringList{"552,2", "552,2", "552,2", "552,2"} << kStartUpResults;
     QTest::newRow("candidate profile 81,4 rounds out of range")
-        << 6 << "81,4" << 8 << QStringList{"552,2", "552,2", "552,2", "552,2"} << kStartUpOutputs;
+        << 6 << "81,4" << 8 << QStringList{"552,2", "552,2", "552,2", "552,2"} << kStartUpResults;
     QTest::newRow("typo mended with backspace")
         << 1 << "1x<4" << 7 << QStringList{"561,2", "561,2", "561,2", "586,6"}
         << QStringList{"586,6", "552,2", "-34,4", "-6,23", "46,89", "93,77", "140,66"};
@@ -180,7 +144,7 @@ void TestForm1::typing()
     QFETCH(QStringList, finalOutputs);
 
     QLineEdit* edit = box(input);
-    selectAll(edit);
+    SelectAll(edit);
     const QString typed = local(keys);
     QString shown;
     for (qsizetype i = 0; i < typed.size(); ++i) {
@@ -200,18 +164,18 @@ void TestForm1::typing()
 
 void TestForm1::staleOutputsWhileReferenceIsOut()
 {
-    selectAll(box(1));
+    SelectAll(box(1));
     QTest::keyClicks(box(1), "11");
-    selectAll(box(4));
+    SelectAll(box(4));
     QTest::keyClicks(box(4), "19");
     QCOMPARE(box(8)->text(), local("353"));
     QTest::keyClicks(box(4), "5");
-    QStringList expected = kStartUpOutputs;
+    QStringList expected = kStartUpResults;
     expected[1] = "564,2"; // only the candidate's diameter follows
     QCOMPARE(outputs(), local(expected));
 
     // Once the reference is back in range, every box is current again.
-    selectAll(box(1));
+    SelectAll(box(1));
     QTest::keyClicks(box(1), "13");
     QCOMPARE(outputs(), local({"561,2", "564,2", "3", "0,53", "50,27", "100,53", "150,8"}));
 }
@@ -308,11 +272,8 @@ void TestForm1::contextMenuCopies()
     result->deselect();
     if (selected > 0)
         result->setSelection(0, selected);
-    const QPoint centre = result->rect().center();
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, result->mapToGlobal(centre));
-    QApplication::sendEvent(result, &menuKey);
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QMenu* menu = OpenContextMenu(result);
+    QVERIFY(menu);
     const QList<QAction*> entries = menu->actions();
     QAction* picked = entries.at(entry < 0 ? entries.size() - 1 : entry);
     QVERIFY(picked->isEnabled());
@@ -394,11 +355,7 @@ void TestForm1::resultsSayWhatTheyMean()
     QFETCH(QStringList, typed);
     QFETCH(int, result);
     QFETCH(QString, tooltip);
-    for (const QString& entry : typed) {
-        QLineEdit* edit = box(entry.section(u'=', 0, 0).toInt());
-        selectAll(edit);
-        QTest::keyClicks(edit, local(entry.section(u'=', 1)));
-    }
+    Type(typed, sep_);
     QCOMPARE(box(result)->toolTip(), tooltip.replace(u'#', QString::fromStdString(sep_)));
 }
 
@@ -448,12 +405,12 @@ void TestForm1::pastedDesignation_data()
                           "w postaci „205/55 R16”.");
 }
 
-// The paste entry of a box's context menu, known by the shortcut it shows.
+// The paste entry of a box's context menu, known by Qt's own words for it
+// (no translation is loaded here, so they are Qt's English ones).
 QAction* PasteAction(const QMenu* menu)
 {
-    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions())
-        if (action->text().endsWith(u'\t' + shortcut))
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
             return action;
     return nullptr;
 }
@@ -469,7 +426,7 @@ void TestForm1::pastedDesignation()
     QFETCH(QString, note);
     QClipboard* clipboard = QGuiApplication::clipboard();
     QLineEdit* edit = box(into);
-    selectAll(edit);
+    SelectAll(edit);
     if (how == u"keys") {
         clipboard->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -478,11 +435,8 @@ void TestForm1::pastedDesignation()
         QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (how == u"menu") {
         clipboard->setText(text);
-        const QPoint centre = edit->rect().center();
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, edit->mapToGlobal(centre));
-        QApplication::sendEvent(edit, &menuKey);
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QMenu* menu = OpenContextMenu(edit);
+        QVERIFY(menu);
         QAction* paste = PasteAction(menu);
         QVERIFY(paste);
         paste->trigger();
@@ -511,12 +465,54 @@ void TestForm1::pastedDesignation()
     QCOMPARE(edit->toolTip().section(u'\n', 1), note);
 }
 
+void TestForm1::resultBoxesTakeNoPaste_data()
+{
+    QTest::addColumn<QString>("how"); // keys, middle or drop
+    QTest::newRow("Ctrl+V") << "keys";
+    QTest::newRow("the middle button") << "middle";
+    QTest::newRow("a drop") << "drop";
+}
+
+// A size pasted into a result box, by any way of pasting, changes no box.
+void TestForm1::resultBoxesTakeNoPaste()
+{
+    QFETCH(QString, how);
+    const QString size = QStringLiteral("205/55 R16 91V");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QStringList before;
+    for (int n = 1; n <= 13; ++n)
+        before << box(n)->text();
+    for (int n = 7; n <= 13; ++n) {
+        QLineEdit* result = box(n);
+        result->setFocus();
+        if (how == u"keys") {
+            clipboard->setText(size);
+            QTest::keyClick(result, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == u"middle") {
+            if (!clipboard->supportsSelection())
+                QSKIP("this platform has no selection to paste with the middle button");
+            clipboard->setText(size, QClipboard::Selection);
+            QTest::mouseClick(result, Qt::MiddleButton, {}, result->rect().center());
+        } else {
+            QMimeData dropped;
+            dropped.setText(size);
+            QDropEvent drop(QPointF(result->rect().center()), Qt::CopyAction, &dropped,
+                            Qt::LeftButton, {}, QEvent::Drop);
+            QApplication::sendEvent(result, &drop);
+        }
+    }
+    QStringList after;
+    for (int n = 1; n <= 13; ++n)
+        after << box(n)->text();
+    QCOMPARE(after, before);
+}
+
 // A split paste is three boxes typed over: Ctrl+Z in the pasted box takes
 // back its own figure, and the other two keep theirs.
 void TestForm1::undoAfterASplitPaste()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("205/55 R16"));
-    selectAll(box(3));
+    SelectAll(box(3));
     QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box(3)->text(), QStringLiteral("205"));
     QTest::keyClick(box(3), Qt::Key_Z, Qt::ControlModifier);
@@ -531,17 +527,17 @@ void TestForm1::longPasteIsCut()
     // input box; the figures follow what the box then shows.
     QGuiApplication::clipboard()->setText(QStringLiteral("1") + QString(9999, u'0'));
     for (int n = 1; n <= 6; ++n) {
-        selectAll(box(n));
+        SelectAll(box(n));
         QTest::keyClick(box(n), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box(n)->text().size(), 100);
         box(n)->undo();
     }
-    QCOMPARE(outputs(), local(kStartUpOutputs));
-    selectAll(box(3));
+    QCOMPARE(outputs(), local(kStartUpResults));
+    SelectAll(box(3));
     QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box(3)->text(), QStringLiteral("1") + QString(99, u'0'));
-    QCOMPARE(outputs(), local(kStartUpOutputs));
-    selectAll(box(3));
+    QCOMPARE(outputs(), local(kStartUpResults));
+    SelectAll(box(3));
     QTest::keyClicks(box(3), "185");
     QCOMPARE(outputs()[0], local("589,2"));
 }
@@ -550,7 +546,7 @@ void TestForm1::pastedWhiteSpaceIsIgnored()
 {
     // A figure copied from a spreadsheet cell arrives with a tab and a line end.
     QGuiApplication::clipboard()->setText(QStringLiteral("\t185\n"));
-    selectAll(box(3));
+    SelectAll(box(3));
     QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box(3)->text(), QStringLiteral("\t185\n"));
     QCOMPARE(outputs(), local({"589,2", "552,2", "-37", "-6,7", "46,65", "93,3", "139,95"}));
@@ -586,23 +582,15 @@ void TestForm1::boxStates()
     QFETCH(QStringList, typed);
     QFETCH(QList<int>, stale);
     QFETCH(QList<int>, unused);
-    for (const QString& entry : typed) {
-        QLineEdit* edit = box(entry.section(u'=', 0, 0).toInt());
-        selectAll(edit);
-        const QString text = local(entry.section(u'=', 1));
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(edit, text);
-    }
+    Type(typed, sep_);
 
     const QPalette desktop = form_->palette();
     for (int n = 1; n <= 13; ++n) {
         QLineEdit* b = box(n);
         const bool isStale = stale.contains(n);
         const bool isUnused = unused.contains(n);
-        QCOMPARE(b->property(Form1::kStale).toBool(), isStale);
-        QCOMPARE(b->property(Form1::kUnused).toBool(), isUnused);
+        QCOMPARE(b->property(Marks::kStale).toBool(), isStale);
+        QCOMPARE(b->property(Marks::kUnused).toBool(), isUnused);
         // In an active, an inactive and a disabled window alike, a stale
         // result is drawn in a grey of its own (its contrast is the style
         // tests' to check) wherever the style leaves room for one, a current
@@ -673,11 +661,11 @@ void TestForm1::marksFollowAThemeSwitch()
 
 void TestForm1::longFigureShowsFromItsStart()
 {
-    selectAll(box(1));
+    SelectAll(box(1));
     QTest::keyClicks(box(1), local("12,5"));
-    selectAll(box(3));
+    SelectAll(box(3));
     QTest::keyClicks(box(3), local("195,37"));
-    selectAll(box(5));
+    SelectAll(box(5));
     QTest::keyClicks(box(5), local("45,5"));
     QLineEdit* diameter = box(7);
     QCOMPARE(diameter->text(), local("495,2867"));
@@ -710,7 +698,7 @@ void TestForm1::keypadDecimalKeyTypesTheSeparator()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, shown);
-    selectAll(box(into));
+    SelectAll(box(into));
     QTest::keyClicks(box(into), "55");
     QTest::keyClick(box(into), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTest::keyClicks(box(into), "5");
@@ -749,9 +737,9 @@ void TestForm1::inputsTellTheirRange()
 
     for (auto [x, included] : {std::pair{accepted.low, accepted.lowIncluded},
                                std::pair{accepted.high, accepted.highIncluded}}) {
-        selectAll(box(input));
+        SelectAll(box(input));
         QTest::keyClicks(box(input), figure(x));
-        QCOMPARE(box(input)->property(Form1::kUnused).toBool(), !included);
+        QCOMPARE(box(input)->property(Marks::kUnused).toBool(), !included);
     }
 }
 
@@ -778,7 +766,7 @@ void TestForm1::wrongSeparatorIsExplained()
     QLineEdit* edit = box(input);
     const QString designed = edit->toolTip();
     for (const QString& text : typed) {
-        selectAll(edit);
+        SelectAll(edit);
         QTest::keyClicks(edit, local(text));
     }
     const QString other = local(QStringLiteral("."));

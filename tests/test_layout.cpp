@@ -1,4 +1,3 @@
-#include "form1.h"
 #include "testsupport.h"
 #include "windowsupport.h"
 
@@ -16,13 +15,11 @@
 
 // The window as laid out: where each control sits, what it says, how focus
 // moves, what the frame allows, and what the window paints.
-class TestLayout : public QObject
+class TestLayout : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void controls_data();
     void controls();
     void tabChain();
@@ -33,22 +30,7 @@ private slots:
     void shapesAndPicture();
     void textsFitWhateverTheDesktopFont_data();
     void textsFitWhateverTheDesktopFont();
-
-private:
-    std::unique_ptr<Form1> form_;
 };
-
-void TestLayout::init()
-{
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
-
-void TestLayout::cleanup()
-{
-    form_.reset();
-}
 
 void TestLayout::controls_data()
 {

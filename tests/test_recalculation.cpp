@@ -67,7 +67,6 @@ void TestRecalculation::pass_data()
     QTest::addColumn<QStringList>("tyres");    // as typed, reference first
     QTest::addColumn<QStringList>("expected"); // Text7 to Text13 after the pass
 
-    const QStringList startUp = {"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"};
     const QStringList referenceOut = {"old7", "552,2", "old9", "old10", "old11", "old12", "old13"};
     const QStringList candidateOut = {"561,2", "old8", "old9", "old10", "old11", "old12", "old13"};
     struct Row
@@ -77,7 +76,7 @@ void TestRecalculation::pass_data()
         QStringList expected;
     };
     const Row rows[] = {
-        {"start-up pair", kStartUpTyres, startUp},
+        {"start-up pair", kStartUpTyres, kStartUpResults},
         {"bigger candidate",
          {"14", "185", "70", "15", "195", "65"},
          {"614,6", "634,5", "19,9", "3,14", "51,57", "103,14", "154,7"}},
@@ -127,10 +126,10 @@ void TestRecalculation::pass_data()
         {"compared as shown, much bigger candidate",
          {"12", "135", "45", "15", "210", "75"},
          {"426,3", "696", "269,7", "38,75", "69,38", "138,75", "208,12"}},
-        {"spaces around figures", {" 13 ", "165 ", " 70", "13", "185", " 60 "}, startUp},
+        {"spaces around figures", {" 13 ", "165 ", " 70", "13", "185", " 60 "}, kStartUpResults},
         {"white space pasted around figures",
          {"13\n", "\t165", "70\u00A0", "\u202F13", "185\r\n", "60\u2009"},
-         startUp},
+         kStartUpResults},
         {"both tyres out", {"11", "165", "70", "13", "300", "60"}, kShownBefore},
         {"empty reference rim", {"", "165", "70", "13", "185", "60"}, referenceOut},
         {"lone minus as width", {"13", "-", "70", "13", "185", "60"}, referenceOut},
@@ -235,8 +234,7 @@ void TestRecalculation::limits()
 void TestRecalculation::startUpNumbers()
 {
     // Before the boxes are written, the stored inputs hold plain numbers.
-    QCOMPARE(Applied(RecalculationPass(rolvant::kStartUpInputs, ",")),
-             QStringList({"561,2", "552,2", "-9", "-1,63", "49,19", "98,37", "147,56"}));
+    QCOMPARE(Applied(RecalculationPass(rolvant::kStartUpInputs, ",")), kStartUpResults);
 }
 
 void TestRecalculation::documentsGiveTheRanges_data()

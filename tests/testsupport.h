@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+// What the seven results show at start-up, Text7 to Text13, as a comma locale writes them.
+inline const QStringList kStartUpResults = {"561,2", "552,2", "-9",    "-1,63",
+                                            "49,19", "98,37", "147,56"};
+
 // The separators every number table runs under: comma, dot and a multi-byte one.
 inline constexpr std::string_view kSeparators[] = {",", ".", "\u066B"};
 

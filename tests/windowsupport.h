@@ -1,14 +1,85 @@
-// Shared by the window tests: whether a box shows its whole figure, told from
-// the pixels it draws rather than from a copy of how QLineEdit lays out.
+// Shared by the window tests: the real window made afresh for each test
+// function, typing into it and opening a box's context menu as a user does,
+// and whether a box shows its whole figure, told from the pixels it draws
+// rather than from a copy of how QLineEdit lays out.
 #pragma once
 
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
+#include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+// The base of every window suite: each test function gets a fresh Form1,
+// shown and active, and closed after it.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void init()
+    {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+protected:
+    // Text1 to Text13 of the window.
+    QLineEdit* box(int n) const
+    {
+        return form_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+    }
+
+    // Selects the box's whole text, as a user would before retyping it.
+    static void SelectAll(QLineEdit* edit)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    }
+
+    // Types each "box=text" entry over its box's whole text, in order; an
+    // empty text empties the box. Texts are written for a comma locale.
+    void Type(const QStringList& entries, std::string_view sep) const
+    {
+        for (const QString& entry : entries) {
+            QLineEdit* edit = box(entry.section(u'=', 0, 0).toInt());
+            SelectAll(edit);
+            const QString text =
+                QString::fromStdString(Localize(entry.section(u'=', 1).toStdString(), sep));
+            if (text.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, text);
+        }
+    }
+
+    // Opens a box's context menu from the keyboard, as the Menu key does,
+    // and returns it once it shows; null if it never does.
+    static QMenu* OpenContextMenu(QLineEdit* edit)
+    {
+        const QPoint centre = edit->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, edit->mapToGlobal(centre));
+        QApplication::sendEvent(edit, &menuKey);
+        QMenu* menu = nullptr;
+        const auto shown = [&menu] {
+            return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr;
+        };
+        return QTest::qWaitFor(shown) ? menu : nullptr;
+    }
+
+    std::unique_ptr<Form1> form_;
+};
 
 // The colour groups a window is drawn in: active, inactive and disabled.
 inline constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,

@@ -1,6 +1,7 @@
 #include "accessible.h"
 
-#include "form1.h"
+#include "marks.h"
+#include "words.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -116,15 +117,14 @@ private:
     QString Description() const
     {
         if (box()->isReadOnly()) {
-            const QString meaning = box()->property(Form1::kMeaning).toString();
-            if (!box()->property(Form1::kStale).toBool())
+            const QString meaning = box()->property(Marks::kMeaning).toString();
+            if (!box()->property(Marks::kStale).toBool())
                 return meaning;
-            return meaning.isEmpty() ? QStringLiteral("nieaktualne")
-                                     : QStringLiteral("nieaktualne. ") + meaning;
+            return Words::StaleDescription(meaning);
         }
         QString description = box()->toolTip();
-        if (box()->property(Form1::kUnused).toBool())
-            description += QStringLiteral(". Ta liczba nie jest używana.");
+        if (box()->property(Marks::kUnused).toBool())
+            description += Words::NotUsed();
         return description;
     }
 };
@@ -138,7 +138,7 @@ QAccessibleInterface* RolvantAccessibleFactory(const QString& className, QObject
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("Form1"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("QLineEdit") && qobject_cast<Form1*>(widget->parentWidget()))
+    if (className == QLatin1String("InputBox") || className == QLatin1String("ResultBox"))
         return new AccessibleBox(static_cast<QLineEdit*>(widget));
     return nullptr;
 }

@@ -1,0 +1,68 @@
+#include "resultbox.h"
+
+#include "marks.h"
+#include "words.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+void ResultBox::Write(const QString& figure)
+{
+    setText(figure);
+    setCursorPosition(0);
+}
+
+void ResultBox::SetStale(bool stale)
+{
+    Marks::Set(this, Marks::kStale, stale);
+    ShowToolTip();
+}
+
+void ResultBox::SetMeaning(const QString& meaning)
+{
+    setProperty(Marks::kMeaning, meaning);
+    ShowToolTip();
+}
+
+void ResultBox::ShowToolTip()
+{
+    QString tip = property(Marks::kMeaning).toString();
+    if (property(Marks::kStale).toBool())
+        tip.prepend(Words::StaleToolTip());
+    if (toolTip() != tip)
+        setToolTip(tip);
+}
+
+void ResultBox::CopyFigure()
+{
+    if (hasSelectedText())
+        copy();
+    else
+        QGuiApplication::clipboard()->setText(text());
+}
+
+void ResultBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopyFigure();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// Qt's own menu for a read-only box, whose first entry, Copy, copies the
+// whole figure when nothing is selected, and one more entry for all results.
+void ResultBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->actions().constFirst();
+    copy->disconnect(this);
+    copy->setEnabled(!text().isEmpty());
+    connect(copy, &QAction::triggered, this, &ResultBox::CopyFigure);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Kopiuj wszystkie wyniki"), this, &ResultBox::copyAllRequested);
+    menu->popup(event->globalPos());
+}

@@ -1,0 +1,37 @@
+// A result box of the window: a read-only QLineEdit that shows its figure
+// from its first character, copies it whole as a spreadsheet copies a cell,
+// and says in its tooltip what the figure means and whether it is current.
+#pragma once
+
+#include <QLineEdit>
+
+class ResultBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    // Shows a new figure, from its first character however wide it is.
+    void Write(const QString& figure);
+
+    // Whether the latest pass left the figure as it was: marks the box and says so.
+    void SetStale(bool stale);
+
+    // What the figure means, for the tooltip and a screen reader.
+    void SetMeaning(const QString& meaning);
+
+    // Copies the selection, or the whole figure where nothing is selected.
+    void CopyFigure();
+
+signals:
+    // The context menu's "Kopiuj wszystkie wyniki".
+    void copyAllRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ShowToolTip();
+};

@@ -1,0 +1,188 @@
+#include "words.h"
+
+namespace Words {
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A figure as the window writes it, and to two decimals, signed where asked.
+QString Figure(double x, const std::string& sep)
+{
+    return Q(rolvant::NumberToText(x, sep));
+}
+QString Two(double x, const std::string& sep, bool withSign = false)
+{
+    return Q(rolvant::TwoDecimals(x, sep, withSign));
+}
+
+// The captions of a tyre's geometry, shared by its tooltip and the copied table.
+const QString kSidewall = QStringLiteral("Wysokość boku");
+const QString kCircumference = QStringLiteral("Obwód");
+const QString kRevolutions = QStringLiteral("Obroty na kilometr");
+
+QString Band(const std::string& sep)
+{
+    return QStringLiteral("od %1 % do +%2 %")
+        .arg(Figure(rolvant::kReplacementBandLow, sep), Figure(rolvant::kReplacementBandHigh, sep));
+}
+
+QString RuleOfThumb(const std::string& sep)
+{
+    return QStringLiteral("±%1 %").arg(Figure(rolvant::kRuleOfThumb, sep));
+}
+
+} // namespace
+
+QString Accepted(const rolvant::Range& range, const QString& unit, const std::string& sep)
+{
+    // Every range the program has includes its upper end.
+    const QString span =
+        range.lowIncluded ? QStringLiteral("%1–%2 %3") : QStringLiteral("powyżej %1 do %2 %3");
+    return QStringLiteral("Dozwolone: ")
+           + span.arg(Figure(range.low, sep), Figure(range.high, sep), unit);
+}
+
+QString RoundedToWhole()
+{
+    return QStringLiteral(" (po zaokrągleniu do całości)");
+}
+
+QString SeparatorExpected(const std::string& sep, std::string_view mistaken)
+{
+    return QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
+        .arg(Q(sep), Q(std::string(mistaken)));
+}
+
+QString NotUsed()
+{
+    return QStringLiteral(". Ta liczba nie jest używana.");
+}
+
+QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
+{
+    return QStringLiteral("%1: %2 mm\n%3: %4 mm\n%5: %6")
+        .arg(kSidewall, Two(g.sidewall, sep), kCircumference, Two(g.circumference, sep),
+             kRevolutions, Two(g.revolutionsPerKm, sep));
+}
+
+QString Verdict(const rolvant::Comparison& c, const std::string& sep)
+{
+    switch (c.fit) {
+    case rolvant::Fit::WithinReplacementBand:
+        return QStringLiteral("Pasuje: zmiana średnicy mieści się w zakresie %1 (tabele "
+                              "zamienników, badania techniczne).")
+            .arg(Band(sep));
+    case rolvant::Fit::WithinRuleOfThumb:
+        return QStringLiteral("Na granicy: zmiana średnicy mieści się w %1 (zwyczajowa "
+                              "reguła), ale poza zakresem %2.")
+            .arg(RuleOfThumb(sep), Band(sep));
+    case rolvant::Fit::Outside:
+        break;
+    }
+    return QStringLiteral("Nie pasuje: zmiana średnicy przekracza %1.").arg(RuleOfThumb(sep));
+}
+
+QString Fit(const rolvant::Comparison& c, const std::string& sep)
+{
+    return Verdict(c, sep)
+           + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nDozwolone rozmiary "
+                            "podaje świadectwo homologacji samochodu.")
+                 .arg(Two(c.diameterChange, sep, true), Two(c.clearanceChange, sep, true));
+}
+
+QString Speedometer(const rolvant::Comparison& c, const std::string& sep)
+{
+    const double shownAt100 = rolvant::SpeedometerReading(c, 100);
+    if (c.candidateDiameter > c.referenceDiameter)
+        return QStringLiteral("Tarkon jest większy: prędkościomierz pokaże o %1 % mniej, niż "
+                              "wynosi prędkość rzeczywista.\nRegulamin EKG ONZ nr 39 wymaga, by "
+                              "nigdy nie pokazywał mniej; większa opona zużywa zapas zostawiony "
+                              "przez producenta.")
+            .arg(Two(100 - shownAt100, sep));
+    if (c.candidateDiameter < c.referenceDiameter)
+        return QStringLiteral("Tarkon jest mniejszy: prędkościomierz pokaże o %1 % więcej, niż "
+                              "wynosi prędkość rzeczywista.")
+            .arg(Two(shownAt100 - 100, sep));
+    return QStringLiteral("Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.");
+}
+
+QString Speed(const rolvant::Comparison& c, double v, const std::string& sep)
+{
+    return QStringLiteral("Przy wskazaniu %1 km/h prędkość rzeczywista: %2 km/h.\nPrzy "
+                          "rzeczywistych %1 km/h prędkościomierz pokaże %3 km/h.")
+        .arg(Figure(v, sep), Two(rolvant::TrueSpeed(c, v), sep),
+             Two(rolvant::SpeedometerReading(c, v), sep));
+}
+
+QString StaleToolTip()
+{
+    return QStringLiteral("Nieaktualne: liczby dla poprzednio obliczonych opon.\n");
+}
+
+QString StaleDescription(const QString& meaning)
+{
+    return meaning.isEmpty() ? QStringLiteral("nieaktualne")
+                             : QStringLiteral("nieaktualne. ") + meaning;
+}
+
+QString WhyNotSplit(rolvant::DesignationProblem problem)
+{
+    using enum rolvant::DesignationProblem;
+    const QString why = QStringLiteral("Nie rozdzielono rozmiaru, bo ");
+    const QString form = QStringLiteral("w postaci „205/55 R16”.");
+    switch (problem) {
+    case NoRim:
+        return why + QStringLiteral("brak w nim średnicy felgi; wklej go ") + form;
+    case NoProfile:
+        return why + QStringLiteral("brak w nim profilu; wklej go ") + form;
+    case InchSize:
+        return why + QStringLiteral("rozmiary calowe nie są obsługiwane; wklej go ") + form;
+    case TwoSizes:
+        return why + QStringLiteral("wklejono więcej niż jeden; wklej jeden, ") + form;
+    case Unreadable:
+        break;
+    }
+    return why + QStringLiteral("nie ma znanej postaci; wklej go ") + form;
+}
+
+QList<QStringList> MeaningRows(const std::optional<rolvant::TyreGeometry>& reference,
+                               const std::optional<rolvant::TyreGeometry>& candidate,
+                               const std::optional<rolvant::Comparison>& comparison,
+                               const std::string& sep)
+{
+    QList<QStringList> rows;
+    const QString mm = QStringLiteral("mm");
+    const QString kmh = QStringLiteral("km/h");
+    if (reference && candidate) {
+        const rolvant::TyreGeometry& g1 = *reference;
+        const rolvant::TyreGeometry& g2 = *candidate;
+        rows << QStringList{kSidewall, Two(g1.sidewall, sep), mm, Two(g2.sidewall, sep), mm}
+             << QStringList{kCircumference, Two(g1.circumference, sep), mm,
+                            Two(g2.circumference, sep), mm}
+             << QStringList{kRevolutions, Two(g1.revolutionsPerKm, sep), QString(),
+                            Two(g2.revolutionsPerKm, sep)};
+    }
+    if (comparison) {
+        const rolvant::Comparison& c = *comparison;
+        rows << QStringList{QStringLiteral("Zmiana średnicy"), Two(c.diameterChange, sep, true),
+                            QStringLiteral("%")}
+             << QStringList{QStringLiteral("Zmiana prześwitu"), Two(c.clearanceChange, sep, true),
+                            mm}
+             << QStringList{QStringLiteral("Ocena"), Verdict(c, sep)};
+        for (double v : rolvant::kComparedSpeeds)
+            rows << QStringList{
+                QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(Figure(v, sep)),
+                Two(rolvant::TrueSpeed(c, v), sep), kmh};
+        for (double v : rolvant::kComparedSpeeds)
+            rows << QStringList{
+                QStringLiteral("Wskazanie przy rzeczywistych %1 km/h").arg(Figure(v, sep)),
+                Two(rolvant::SpeedometerReading(c, v), sep), kmh};
+    }
+    return rows;
+}
+
+} // namespace Words
