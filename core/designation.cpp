@@ -111,21 +111,39 @@ std::optional<double> Rim(Scan& scan)
 
 // The service description: a load index of two or three digits, optionally a
 // second after "/", and one speed symbol, optionally in parentheses.
-bool Service(Scan& scan)
+std::optional<ServiceDescription> Service(Scan& scan)
 {
     const std::size_t start = scan.i;
-    const bool parenthesised = scan.Take('(');
-    const auto index = [&scan] { return scan.Digits(3) || scan.Digits(2); };
+    ServiceDescription service{{}, 0, scan.Take('(')};
+    const auto index = [&scan, &service] {
+        auto figure = scan.Digits(3);
+        if (!figure)
+            figure = scan.Digits(2);
+        if (figure)
+            service.loadIndices.push_back(*figure);
+        return figure.has_value();
+    };
     if (index() && (!scan.Take('/') || index())) {
         const char symbol = scan.Peek();
         if (std::string_view("lmnpqrstuhvwy").find(symbol) != std::string_view::npos && symbol) {
             ++scan.i;
-            if ((!parenthesised || scan.Take(')')) && (scan.AtEnd() || scan.Peek() == ' '))
-                return true;
+            service.speedSymbol = char(symbol - 'a' + 'A');
+            if ((!service.inBrackets || scan.Take(')')) && (scan.AtEnd() || scan.Peek() == ' '))
+                return service;
         }
     }
     scan.i = start;
-    return false;
+    return std::nullopt;
+}
+
+// A word of the plain text as the tyre's sidewall writes it, in upper case.
+std::string Upper(std::string_view word)
+{
+    std::string out(word);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return out;
 }
 
 // What a word after the size says against it: another size (a slash, or a
@@ -190,10 +208,12 @@ DesignationReading ReadDesignation(std::string_view text)
         return {std::nullopt, Problem(plain)};
     };
 
-    scan.Take("lt") || scan.Take("st") || scan.Take('p') || scan.Take('t');
+    bool commercial = scan.Take("lt");
+    commercial || scan.Take("st") || scan.Take('p') || scan.Take('t');
     const auto width = scan.Digits(3);
     if (!width)
         return refused();
+    bool zr = false;
     std::optional<int> profile;
     std::optional<double> rim;
     scan.Spaces();
@@ -212,7 +232,7 @@ DesignationReading ReadDesignation(std::string_view text)
             return refused();
         // The construction: R (ZR, RF, ZRF), or a dash or a space in its place.
         const bool spaced = scan.Spaces();
-        const bool zr = scan.Take('z');
+        zr = scan.Take('z');
         if (scan.Take('r')) {
             scan.Take('f');
             scan.Spaces();
@@ -224,22 +244,25 @@ DesignationReading ReadDesignation(std::string_view text)
     if (!rim)
         return refused();
     // Commercial and light-truck tyres say so after the rim.
-    scan.Take("lt") || scan.Take('c');
+    if (scan.Take("lt") || scan.Take('c'))
+        commercial = true;
     if (!scan.AtEnd() && !scan.Spaces())
         return refused();
-    Service(scan);
-    // Whatever follows (XL, REINF, M+S, 3PMSF and the like) is ignored,
+    Designation size{*rim, *width, *profile, Service(scan), zr, commercial, {}};
+    // Whatever follows (XL, REINF, M+S, 3PMSF and the like) is kept as marks,
     // unless it is another size.
     while (!scan.AtEnd()) {
         scan.Spaces();
         const std::size_t start = scan.i;
         while (!scan.AtEnd() && scan.Peek() != ' ')
             ++scan.i;
-        if (const auto problem =
-                AgainstTheSize(std::string_view(plain).substr(start, scan.i - start)))
+        const std::string_view word = std::string_view(plain).substr(start, scan.i - start);
+        if (const auto problem = AgainstTheSize(word))
             return {std::nullopt, problem};
+        if (!word.empty())
+            size.marks.push_back(Upper(word));
     }
-    return {Designation{*rim, *width, *profile}, std::nullopt};
+    return {std::move(size), std::nullopt};
 }
 
 } // namespace rolvant

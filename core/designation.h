@@ -3,16 +3,30 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace rolvant {
 
-// The three figures a designation gives.
+// The service description written after a size: "91V", "102/100T", "(100Y)".
+struct ServiceDescription
+{
+    std::vector<int> loadIndices; // one, or two for a tyre that may run in pairs: single, dual
+    char speedSymbol;             // upper case, as 'V'
+    bool inBrackets;              // written in brackets, as "(100Y)"
+};
+
+// What a designation gives: the three figures, and what else it says of the tyre.
 struct Designation
 {
     double rim;  // inches: a whole number, or one and a half (16.5)
     int width;   // mm
     int profile; // % of the width
+    std::optional<ServiceDescription> service;
+    bool zr = false;                // "ZR" in place of "R": a tyre for above 240 km/h
+    bool commercial = false;        // "C" or "LT" after the rim, or "LT" before the width
+    std::vector<std::string> marks; // the words after it, upper case: "XL", "M+S", "3PMSF"
 };
 
 // Why a text that plainly tries to be a designation is not one this reader takes.
@@ -33,7 +47,7 @@ struct DesignationReading
 };
 
 // Reads the whole text (UTF-8) as one designation, case-insensitively, with white space around it
-// ignored; never guesses a missing figure.
+// ignored; never guesses a missing figure, and keeps the service description and marks it carries.
 DesignationReading ReadDesignation(std::string_view text);
 
 } // namespace rolvant

@@ -18,13 +18,12 @@ bool InRange(const Range& range, std::optional<std::int16_t> figure)
     return figure && range.Contains(*figure);
 }
 
-// Overall diameter in mm, evaluated in the order written: rim, then the two sidewalls.
-double Diameter(double rim, double width, double profile)
+} // namespace
+
+double OverallDiameter(double rim, double width, double profile)
 {
     return rim * kMmPerInch + ((profile * width) * kSidewalls) / kPercent;
 }
-
-} // namespace
 
 std::optional<std::int16_t> RoundedCandidateProfile(const InputValue& profile, std::string_view sep)
 {
@@ -47,7 +46,7 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
     out.reference = {InRange(kRimRange, rim1), InRange(kWidthRange, width1),
                      InRange(kProfileRange, profile1)};
     if (out.reference.All()) {
-        out[ReferenceDiameter] = NumberToText(Diameter(*rim1, *width1, *profile1), sep);
+        out[ReferenceDiameter] = NumberToText(OverallDiameter(*rim1, *width1, *profile1), sep);
         d1 = *TextToNumber(*out[ReferenceDiameter], sep);
         out.referenceGeometry = GeometryOf(*width1, *profile1, d1);
     }
@@ -58,7 +57,7 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
     out.candidate = {InRange(kRimRange, rim2), InRange(kWidthRange, width2),
                      InRange(kProfileRange, profile2)};
     if (out.candidate.All()) {
-        out[CandidateDiameter] = NumberToText(Diameter(*rim2, *width2, *profile2), sep);
+        out[CandidateDiameter] = NumberToText(OverallDiameter(*rim2, *width2, *profile2), sep);
         d2 = *TextToNumber(*out[CandidateDiameter], sep);
         out.candidateGeometry = GeometryOf(*width2, *profile2, d2);
     }
@@ -66,6 +65,7 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
     if (!out.reference.All() || !out.candidate.All())
         return out;
 
+    // The first-order speed figures, (r + 1) · v, not the exact v · D2 / D1: see the header.
     const double r = (d2 - d1) / d2;
     out[DiameterDifference] = ShowHundredths((d2 - d1) * 100, sep);
     out[SpeedDifference] = ShowHundredths(r * 100 * 100, sep);

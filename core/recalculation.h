@@ -50,6 +50,10 @@ inline constexpr Range kRimRange{12, true, 17, true};     // inches
 inline constexpr Range kWidthRange{0, false, 225, true};  // mm
 inline constexpr Range kProfileRange{45, true, 80, true}; // %, the candidate's once rounded
 
+// A tyre's overall diameter in mm from its rim (inches), width (mm) and profile (%), evaluated in
+// the order written: the rim, then the two sidewalls, each step rounded to a double.
+double OverallDiameter(double rim, double width, double profile);
+
 // The candidate's profile as the pass uses it: rounded to a whole number, halves to even;
 // nullopt where it does not read or does not fit in 16 bits.
 std::optional<std::int16_t> RoundedCandidateProfile(const InputValue& profile,
@@ -99,7 +103,10 @@ struct Results
 };
 
 // Runs one pass: writes each in-range tyre's diameter, and the comparison figures only when both
-// are in range.
+// are in range. The speed boxes show (r + 1) · v with r = (D2 − D1) / D2, a first-order figure
+// kept on purpose as the calculator has always shown it: it falls short of the exact v · D2 / D1
+// by v · (x − 1)² / x, where x = D2 / D1 (0.03 km/h at 100 km/h for the start-up pair's −1.6 %),
+// and the exact figure is given beside it in the speed boxes' tooltips.
 Results RecalculationPass(const StoredInputs& in, std::string_view sep);
 
 } // namespace rolvant

@@ -16,6 +16,8 @@ private slots:
     void accepted();
     void refused_data();
     void refused();
+    void serviceAndMarks_data();
+    void serviceAndMarks();
 };
 
 void TestDesignation::accepted_data()
@@ -97,6 +99,65 @@ void TestDesignation::refused()
     QCOMPARE(reading.problem.has_value(), looksLikeASize);
     if (looksLikeASize)
         QCOMPARE(*reading.problem, problem);
+}
+
+void TestDesignation::serviceAndMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("service"); // load indices, speed symbol; "" for none
+    QTest::addColumn<bool>("inBrackets");
+    QTest::addColumn<bool>("zr");
+    QTest::addColumn<bool>("commercial");
+    QTest::addColumn<QStringList>("marks");
+    QTest::newRow("one load index") << "205/55 R16 91v"
+                                    << "91 V" << false << false << false << QStringList();
+    QTest::newRow("a commercial tyre's two indices")
+        << "195/65R15C 102/100T"
+        << "102/100 T" << false << false << true << QStringList();
+    QTest::newRow("light truck before the width")
+        << "LT265/75R16 123/120Q"
+        << "123/120 Q" << false << false << true << QStringList();
+    QTest::newRow("ZR and a service in brackets")
+        << "275/35 ZR19 (100Y)"
+        << "100 Y" << true << true << false << QStringList();
+    QTest::newRow("extra load") << "225/45ZR17 94W xl"
+                                << "94 W" << false << true << false << QStringList{"XL"};
+    QTest::newRow("winter marks") << "205/55 R16 91H M+S 3PMSF"
+                                  << "91 H" << false << false << false
+                                  << QStringList{"M+S", "3PMSF"};
+    QTest::newRow("no service description") << "205/55 R16"
+                                            << "" << false << false << false << QStringList();
+    QTest::newRow("ZR with no service description")
+        << "225/40ZR18 XL"
+        << "" << false << true << false << QStringList{"XL"};
+}
+
+// What a size carries besides its figures, kept as it was read.
+void TestDesignation::serviceAndMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, service);
+    QFETCH(bool, inBrackets);
+    QFETCH(bool, zr);
+    QFETCH(bool, commercial);
+    QFETCH(QStringList, marks);
+    const auto reading = ReadDesignation(text.toStdString());
+    QVERIFY(reading.size);
+    QString read;
+    if (const auto& s = reading.size->service) {
+        QStringList indices;
+        for (int index : s->loadIndices)
+            indices << QString::number(index);
+        read = indices.join(u'/') + u' ' + QChar::fromLatin1(s->speedSymbol);
+        QCOMPARE(s->inBrackets, inBrackets);
+    }
+    QCOMPARE(read, service);
+    QCOMPARE(reading.size->zr, zr);
+    QCOMPARE(reading.size->commercial, commercial);
+    QStringList readMarks;
+    for (const std::string& mark : reading.size->marks)
+        readMarks << QString::fromStdString(mark);
+    QCOMPARE(readMarks, marks);
 }
 
 QTEST_APPLESS_MAIN(TestDesignation)
