@@ -19,18 +19,16 @@ setup() {
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$DISPLAY" \
         "$SOURCE_DIR/scripts/run" >"$BATS_FILE_TMPDIR/x11.log" 2>&1 3>&- &
     track $!
-    local _ win=""
-    for _ in $(seq 600); do
-        win=$(xs_find_window "Rolvant v1.0") && [ -n "$win" ] && break
-        sleep 0.1
-    done
-    [ -n "$win" ] || fail "no window: $(cat "$BATS_FILE_TMPDIR/x11.log")"
+    # A minute, for the build the command may still have to do.
+    local win deadline
+    win=$(xs_wait_window "$XS_TITLE" 60) \
+        || fail "no window titled \"$XS_TITLE\" within a minute: $(cat "$BATS_FILE_TMPDIR/x11.log")"
     WIN=$win xs_click Command1
-    for _ in $(seq 100); do
-        [ -z "$(xs_find_window "Rolvant v1.0")" ] && return 0
+    deadline=$((SECONDS + 10))
+    while [ -n "$(xs_find_window "$XS_TITLE")" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the window did not close on Zamknij within 10 s"
         sleep 0.1
     done
-    fail "the window did not close on Zamknij"
 }
 
 @test "on a Wayland display, with only WAYLAND_DISPLAY set, it opens the window" {
@@ -44,11 +42,11 @@ setup() {
         WAYLAND_DEBUG=client "$SOURCE_DIR/scripts/run" >"$log" 2>&1 3>&- &
     local pid=$!
     track "$pid"
-    for _ in $(seq 600); do
-        grep -q 'xdg_toplevel@[0-9]*\.set_title("Rolvant v1\.0")' "$log" \
-            && grep -q 'xdg_surface@[0-9]*\.ack_configure' "$log" && break
+    local deadline=$((SECONDS + 60))
+    until grep -qF "set_title(\"$XS_TITLE\")" "$log" \
+        && grep -q 'xdg_surface@[0-9]*\.ack_configure' "$log"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "no window within a minute: $(tail -20 "$log")"
         sleep 0.1
     done
-    grep -q 'xdg_surface@[0-9]*\.ack_configure' "$log" || fail "no window: $(tail -20 "$log")"
     kill "$pid"
 }

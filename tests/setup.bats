@@ -25,7 +25,7 @@ setup_file() {
     local pair tool package missing=()
     for pair in bats:bats shellcheck:shellcheck clang-format-14:clang-format-14 \
         clang++-14:clang-14 cmake:cmake g++:g++ Xvfb:xvfb xvfb-run:xvfb metacity:metacity \
-        xdotool:xdotool xclip:xclip xprop:x11-utils xwininfo:x11-utils import:imagemagick \
+        xdotool:xdotool xclip:xclip xprop:x11-utils xwininfo:x11-utils xdpyinfo:x11-utils import:imagemagick \
         convert:imagemagick identify:imagemagick weston:weston dbus-daemon:dbus-daemon \
         orca:orca python3:python3 desktop-file-validate:desktop-file-utils \
         appstreamcli:appstream lintian:lintian man:man-db readelf:binutils \

@@ -25,8 +25,8 @@ private slots:
 };
 
 // Each tyre's width, profile and diameter as shown, and every added figure
-// as the window writes it, worked out by hand from the formulas (the worked
-// example) and cross-checked with Python's own printf-style formatting.
+// as the window writes it, worked out by hand from the formulas and
+// cross-checked with Python's own printf-style formatting.
 void TestMeaning::figures_data()
 {
     QTest::addColumn<QList<double>>("tyres"); // W1, P1, D1, W2, P2, D2

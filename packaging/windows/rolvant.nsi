@@ -62,7 +62,8 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "© 2026 ${PUBLISHER}, licencja MIT"
 !insertmacro MUI_LANGUAGE "Polish"
 
 ; Stops, with status 3, while Rolvant runs; interactively it first says so
-; and offers to try again once the program is closed.
+; and offers to try again once the program is closed. Retry goes to a named
+; label, as LogicLib's loop expands to more lines than a count could know.
 !macro RefuseWhileRunning
     ${Do}
         System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
@@ -74,9 +75,10 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "© 2026 ${PUBLISHER}, licencja MIT"
             SetErrorLevel 3
             Quit
         ${EndIf}
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Program Rolvant jest uruchomiony. Zamknij go i wybierz „Ponów próbę” albo wybierz „Anuluj”; nic nie zostanie zmienione." IDRETRY +3
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Program Rolvant jest uruchomiony. Zamknij go i wybierz „Ponów próbę” albo wybierz „Anuluj”; nic nie zostanie zmienione." IDRETRY retry
         SetErrorLevel 3
         Quit
+        retry:
     ${Loop}
 !macroend
 
@@ -148,8 +150,12 @@ Section "Rolvant" SectionProgram
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    ; The size Windows lists, in KiB, only where it could be worked out.
+    ClearErrors
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    ${IfNot} ${Errors}
+        WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    ${EndIf}
 SectionEnd
 
 Section /o "Skrót na pulpicie" SectionDesktop

@@ -17,13 +17,15 @@ track() {
 }
 
 # Asks each process to end, gives them two seconds, then kills what is left.
+# A process already gone has been stopped too, so cleanup succeeds under a
+# caller's errexit whatever it finds.
 cleanup() {
     [ -n "${CLEANUP_DIR:-}" ] && [ -f "$CLEANUP_DIR/pids" ] || return 0
     local pids pid alive _
     mapfile -t pids < <(tac "$CLEANUP_DIR/pids")
     : >"$CLEANUP_DIR/pids"
     [ ${#pids[@]} -gt 0 ] || return 0
-    kill "${pids[@]}" 2>/dev/null
+    kill "${pids[@]}" 2>/dev/null || true
     for _ in $(seq 20); do
         alive=no
         for pid in "${pids[@]}"; do
@@ -32,8 +34,7 @@ cleanup() {
         [ "$alive" = yes ] || break
         sleep 0.1
     done
-    kill -KILL "${pids[@]}" 2>/dev/null
+    [ "$alive" = no ] || kill -KILL "${pids[@]}" 2>/dev/null || true
     # Collects those that are this shell's own children; the others are not.
-    wait "${pids[@]}" 2>/dev/null
-    return 0
+    wait "${pids[@]}" 2>/dev/null || true
 }

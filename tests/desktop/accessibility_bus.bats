@@ -6,23 +6,20 @@
 #   ROLVANT=PROGRAM bats accessibility_bus.bats
 
 load ../harness
+load window
 
 setup_file() {
-    harness_setup
-    . "$BATS_TEST_DIRNAME/xsession.bash"
+    # The session bus first, so that the program finds its accessibility bus.
     export XDG_RUNTIME_DIR=$BATS_FILE_TMPDIR/runtime XDG_CACHE_HOME=$BATS_FILE_TMPDIR/cache
     mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"
-    xs_start_session_bus
-    xs_start_display 1024x768
-    export LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-    export TREE=$BATS_FILE_TMPDIR/tree
-    xs_launch_rolvant || true
-    # What the bus shows once all thirteen boxes are on it.
-    /usr/bin/python3 "$BATS_TEST_DIRNAME/atspi_tree.py" rolvant 13 >"$TREE" 2>&1
-}
-
-setup() {
+    cleanup_init "$BATS_FILE_TMPDIR"
     . "$BATS_TEST_DIRNAME/xsession.bash"
+    xs_start_session_bus
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    window_setup_file pl_PL.UTF-8
+    # What the bus shows once all thirteen boxes are on it.
+    export TREE=$BATS_FILE_TMPDIR/tree
+    /usr/bin/python3 "$BATS_TEST_DIRNAME/atspi_tree.py" rolvant 13 >"$TREE" 2>&1
 }
 
 # The states of the object with this role and name, one a line; fails if there is none.

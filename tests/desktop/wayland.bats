@@ -7,6 +7,7 @@
 #   ROLVANT=PROGRAM bats wayland.bats
 
 load ../harness
+. "$BATS_TEST_DIRNAME/xsession.bash"
 
 setup_file() {
     harness_setup
@@ -43,8 +44,8 @@ requested() { # EXTENDED_REGEX
     mapped || fail "$(head -40 "$PROTOCOL")"
 }
 
-@test "its title is Rolvant v1.0" {
-    requested 'xdg_toplevel@[0-9]+\.set_title\("Rolvant v1\.0"\)'
+@test "its title is Rolvant's" {
+    requested "xdg_toplevel@[0-9]+\\.set_title\\(\"${XS_TITLE//./\\.}\"\\)"
 }
 
 # The compositor finds the desktop entry, and with it the name and icon, by the app id.

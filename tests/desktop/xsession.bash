@@ -7,6 +7,8 @@
 # shellcheck source=../../scripts/lib/display.bash
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/display.bash"
 XS_FORM=$(dirname "${BASH_SOURCE[0]}")/../../window/form1.ui
+# The title of Rolvant's window.
+XS_TITLE="Rolvant v1.0"
 
 # The program a test before this one started, and its window.
 if [ -s "$CLEANUP_DIR/app.win" ]; then
@@ -54,6 +56,17 @@ xs_find_window() { # TITLE
         sleep 0.1
     done
     return 1
+}
+
+# Waits, up to SECONDS by the clock, for a visible window with this exact
+# title, and prints its id; fails, printing nothing, if none comes.
+xs_wait_window() { # TITLE SECONDS
+    local found deadline=$((SECONDS + $2))
+    until found=$(xs_find_window "$1") && [ -n "$found" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+    echo "$found"
 }
 
 # Starts a program in the background and waits up to 20 seconds for its
@@ -233,9 +246,9 @@ xs_wait_exit() { # SECONDS
 # with ROLVANT_WINEPREFIX set, the Windows program ROLVANT in that Wine prefix.
 xs_launch_rolvant() {
     if [ -n "${ROLVANT_WINEPREFIX:-}" ]; then
-        xs_launch "Rolvant v1.0" bash "$(dirname "${BASH_SOURCE[0]}")/../windows/wine.sh" start \
+        xs_launch "$XS_TITLE" bash "$(dirname "${BASH_SOURCE[0]}")/../windows/wine.sh" start \
             "$ROLVANT_WINEPREFIX" "$ROLVANT"
     else
-        xs_launch "Rolvant v1.0" "$ROLVANT"
+        xs_launch "$XS_TITLE" "$ROLVANT"
     fi
 }

@@ -58,10 +58,58 @@ installed_as_built() {
     [ ${#differ[@]} -eq 0 ] || fail "missing or different: ${differ[*]}"
 }
 
+# What an install consists of: every file with its checksum, the entry's
+# version and the shortcuts.
+installed_state() {
+    (cd "$program_dir" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+    echo "version $(uninstall_value DisplayVersion)"
+    local shortcut
+    for shortcut in "$start_menu" "$desktop"; do
+        if [ -e "$shortcut" ]; then echo "$shortcut"; fi
+    done
+}
+
+# The uninstaller's option to run where it is, so that its exit status is its
+# own: it must not be quoted, so the folder is given by its short name.
+in_place() {
+    echo "_?=$(winepath -s 'C:\Program Files\Rolvant')"
+}
+
+# The next version's installer, 9.9.9, made from the same files.
+make_next_installer() { # OUTFILE
+    makensis -V1 -DVERSION=9.9.9 -DFILES="$BUILD_DIR/files.nsh" -DOUTFILE="$1" \
+        -X"SetCompressor zlib" "$BATS_TEST_DIRNAME/../../packaging/windows/rolvant.nsi" >/dev/null
+}
+
+# Runs an installer or uninstaller silently and sets status to its exit
+# status. wine waits for the program itself; the Wine server goes on for as
+# long as Rolvant runs.
+run_status() { # EXE ARGS...
+    run wine "$@"
+}
+
 # Runs an installer or uninstaller and waits until all it started has ended.
 run_silently() { # EXE ARGS...
     wine "$@" >/dev/null 2>&1
     wineserver --wait
+}
+
+# Waits up to SECONDS for a process started in the background by this shell
+# to end, and sets status to its exit status. One still running then is
+# stopped, with everything Wine runs, and the check fails, saying what it
+# waited for.
+wait_for_exit() { # PID SECONDS WHAT
+    local deadline=$((SECONDS + $2))
+    while kill -0 "$1" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            kill "$1" 2>/dev/null
+            wineserver --kill
+            fail "$3 did not end within $2 s"
+        fi
+        sleep 0.1
+    done
+    status=0
+    wait "$1" || status=$?
 }
 
 # Installers draw a progress window even when silent, so give them a display.

@@ -14,12 +14,11 @@ setup_file() {
     harness_setup
     load installer
     installer_display
-    # The next version, made from the same files.
     export NEXT=$BATS_FILE_TMPDIR/rolvant-next-setup.exe STATE=$BATS_FILE_TMPDIR/state
-    makensis -V1 -DVERSION=9.9.9 -DFILES="$BUILD_DIR/files.nsh" -DOUTFILE="$NEXT" \
-        -X"SetCompressor zlib" "$BATS_TEST_DIRNAME/../../packaging/windows/rolvant.nsi" >/dev/null
+    make_next_installer "$NEXT"
     export ROLVANT_WINEPREFIX=$INSTALLED_PREFIX ROLVANT='C:\Program Files\Rolvant\rolvant.exe'
-    xs_launch_rolvant || true
+    # A program that shows no window fails the file here, with its own words.
+    xs_launch_rolvant
     installed_state >"$STATE"
 }
 
@@ -28,45 +27,16 @@ setup() {
     . "$BATS_TEST_DIRNAME/../desktop/xsession.bash"
 }
 
-# What an install consists of: every file with its checksum, the entry's
-# version and the shortcuts.
-installed_state() {
-    (cd "$program_dir" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
-    echo "version $(uninstall_value DisplayVersion)"
-    local shortcut
-    for shortcut in "$start_menu" "$desktop"; do
-        if [ -e "$shortcut" ]; then echo "$shortcut"; fi
-    done
-}
-
-# The uninstaller's option to run where it is, so that its exit status is its
-# own: it must not be quoted, so the folder is given by its short name.
-in_place() {
-    echo "_?=$(winepath -s 'C:\Program Files\Rolvant')"
-}
-
-# Runs an installer or uninstaller silently and sets status to its exit
-# status. wine waits for the program itself; the Wine server goes on for as
-# long as Rolvant runs.
-run_status() { # EXE ARGS...
-    run wine "$@"
-}
-
 # Starts an installer or uninstaller interactively, waits for its message
 # that Rolvant runs, answers Cancel, and sets status to its exit status.
 cancel_message() { # TITLE EXE
-    local title=$1 box _
+    local title=$1 box
     shift
     wine "$@" >/dev/null 2>&1 3>&- &
     local pid=$!
-    for _ in $(seq 200); do
-        box=$(xs_find_window "$title") && [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || { kill "$pid"; fail "no window titled \"$title\""; }
+    box=$(xs_wait_window "$title" 20) || { kill "$pid"; fail "no window titled \"$title\""; }
     xdotool windowactivate --sync "$box" key --clearmodifiers Escape
-    status=0
-    wait "$pid" || status=$?
+    wait_for_exit "$pid" 20 "\"$title\", answered with Escape (Cancel),"
 }
 
 @test "the installed program is running" {
@@ -115,16 +85,13 @@ cancel_message() { # TITLE EXE
 # Windows programs answer /? with their help; Qt shows it in a message box,
 # titled with the program's name.
 @test "rolvant.exe /? shows the help in a box titled Rolvant, and exits 0 once it is closed" {
-    local box _
+    local box
     bash "$BATS_TEST_DIRNAME/wine.sh" start "$WINEPREFIX" "$ROLVANT" '/?' >/dev/null 2>&1 3>&- &
     local pid=$!
-    for _ in $(seq 200); do
-        box=$(xs_find_window Rolvant) && [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || { kill "$pid"; fail "no box titled Rolvant"; }
-    run xs_find_window "Rolvant v1.0"
+    box=$(xs_wait_window Rolvant 20) || { kill "$pid"; fail "no box titled Rolvant"; }
+    run xs_find_window "$XS_TITLE"
     assert_output ""
     xdotool windowactivate --sync "$box" key --clearmodifiers Return
-    wait "$pid"
+    wait_for_exit "$pid" 20 "rolvant.exe /?, its box closed with Return,"
+    assert_equal "$status" 0
 }
