@@ -78,7 +78,7 @@ xs_launch() { # TITLE COMMAND...
     local title=$1 _
     shift
     if [ -s "$CLEANUP_DIR/app.pid" ] && [ ! -s "$CLEANUP_DIR/app.status" ]; then
-        kill "$(cat "$CLEANUP_DIR/app.pid")" 2>/dev/null
+        kill "$(cat "$CLEANUP_DIR/app.pid")" 2>/dev/null || true
         xs_wait_exit 10
     fi
     rm -f "$CLEANUP_DIR/app.pid" "$CLEANUP_DIR/app.status" "$CLEANUP_DIR/app.win"
@@ -93,15 +93,10 @@ xs_launch() { # TITLE COMMAND...
     APP_PID=$(cat "$CLEANUP_DIR/app.pid")
     track "$APP_PID"
     export APP_PID WIN=
-    local deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        WIN=$(xs_find_window "$title")
-        if [ -n "$WIN" ]; then
-            echo "$WIN" >"$CLEANUP_DIR/app.win"
-            return 0
-        fi
-        sleep 0.1
-    done
+    if WIN=$(xs_wait_window "$title" 20); then
+        echo "$WIN" >"$CLEANUP_DIR/app.win"
+        return 0
+    fi
     echo "no window titled \"$title\" appeared; the program said:" >&2
     cat "$CLEANUP_DIR/app.log" >&2
     return 1

@@ -100,7 +100,8 @@ uninstaller_refuses() {
 @test "the finish page's Uruchom program Rolvant starts the program through Explorer" {
     local nsi=$BATS_TEST_DIRNAME/../../packaging/windows/rolvant.nsi function
     grep -qx '!define MUI_FINISHPAGE_RUN_FUNCTION RunAsUser' "$nsi"
-    run grep -x '!define MUI_FINISHPAGE_RUN .*' "$nsi"
+    # The page's own way, a program named here, would start it with the installer's rights.
+    run grep -E '^!define MUI_FINISHPAGE_RUN( |$)' "$nsi"
     assert_output '!define MUI_FINISHPAGE_RUN'
     function=$(sed -n '/^Function RunAsUser$/,/^FunctionEnd$/p' "$nsi" | grep -vE '^ *;|^Function|^FunctionEnd')
     assert_equal "$function" "    Exec '\"\$WINDIR\\explorer.exe\" \"\$INSTDIR\\rolvant.exe\"'"
