@@ -14,10 +14,14 @@ TyreGeometry GeometryOf(double width, double profile, double diameter)
 Comparison Compare(double d1, double d2)
 {
     const double change = 100 * (d2 - d1) / d1;
+    // The change read back from its two decimals: exactly -2, 1.5 or 3 where it is shown so.
+    const std::string written = TwoDecimals(change, ".");
+    double shown = change;
+    std::from_chars(written.data(), written.data() + written.size(), shown);
     Fit fit = Fit::Outside;
-    if (change >= kReplacementBandLow && change <= kReplacementBandHigh)
+    if (shown >= kReplacementBandLow && shown <= kReplacementBandHigh)
         fit = Fit::WithinReplacementBand;
-    else if (change >= -kRuleOfThumb && change <= kRuleOfThumb)
+    else if (shown >= -kRuleOfThumb && shown <= kRuleOfThumb)
         fit = Fit::WithinRuleOfThumb;
     return {d1, d2, change, (d2 - d1) / 2, fit};
 }

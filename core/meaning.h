@@ -24,8 +24,8 @@ TyreGeometry GeometryOf(double width, double profile, double diameter);
 inline constexpr double kComparedSpeeds[] = {50, 100, 150};
 
 // The band of diameter changes, in % of the reference, that tyre makers'
-// replacement tables and several European roadworthiness inspections accept,
-// and the wider rule of thumb; each end belongs to its band.
+// replacement tables use, and the wider rule of thumb; each end belongs to
+// its band.
 inline constexpr double kReplacementBandLow = -2;
 inline constexpr double kReplacementBandHigh = 1.5;
 inline constexpr double kRuleOfThumb = 3;
@@ -46,7 +46,8 @@ struct Comparison
     Fit fit;
 };
 
-// Compares the two diameters; the fit is judged on the change as computed.
+// Compares the two diameters; the fit is judged on the change as TwoDecimals writes it, so that a
+// change shown as "+1,50" is within the band and the verdict never contradicts the figure.
 Comparison Compare(double referenceDiameter, double candidateDiameter);
 
 // The true speed when the speedometer, made for the reference, shows `shown`: v · D2 / D1.

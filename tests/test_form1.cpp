@@ -336,6 +336,13 @@ void TestForm1::resultsSayWhatTheyMean_data()
         << "Nie pasuje: zmiana średnicy przekracza ±3 %.\nZmiana średnicy: +4#26 %, "
            "prześwitu: +12#70 mm."
                + papers;
+    // What the speedometer falls short by, 100 · (1 − D1 / D2), is 4,09 %
+    // here; the true speed's excess, 100 · (D2 / D1 − 1), would be 4,26 %.
+    QTest::newRow("a far larger candidate: by how much the speedometer falls short")
+        << QStringList{"1=14", "3=185", "5=65", "2=15", "4=185", "6=65"} << 10
+        << "Tarkon jest większy: prędkościomierz pokaże o 4#09 % mniej, niż wynosi prędkość "
+           "rzeczywista.\nRegulamin EKG ONZ nr 39 wymaga, by nigdy nie pokazywał mniej; "
+           "większa opona zużywa zapas zostawiony przez producenta.";
     QTest::newRow("the same diameter")
         << QStringList{"2=13", "4=165", "6=70"} << 10
         << "Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.";

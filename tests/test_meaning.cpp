@@ -76,22 +76,28 @@ void TestMeaning::figures()
     }
 }
 
-// The band edges, and a hair either side of each, against a 600 mm reference.
+// The band ends against a 600 mm reference: exactly on each, and either side
+// of it by a third of a hundredth of a per cent (shown as the end itself) and
+// by two thirds (shown as the next hundredth out, or in).
 void TestMeaning::fit_data()
 {
     QTest::addColumn<double>("candidate");
     QTest::addColumn<Fit>("fit");
     QTest::newRow("the same diameter") << 600.0 << Fit::WithinReplacementBand;
     QTest::newRow("exactly -2 %") << 588.0 << Fit::WithinReplacementBand;
-    QTest::newRow("a hair above -2 %") << 588.01 << Fit::WithinReplacementBand;
-    QTest::newRow("a hair below -2 %") << 587.99 << Fit::WithinRuleOfThumb;
+    QTest::newRow("-1,997 % is within") << 588.02 << Fit::WithinReplacementBand;
+    QTest::newRow("-2,003 % is shown as -2,00, so within") << 587.98 << Fit::WithinReplacementBand;
+    QTest::newRow("-2,007 % is shown as -2,01") << 587.96 << Fit::WithinRuleOfThumb;
     QTest::newRow("exactly +1,5 %") << 609.0 << Fit::WithinReplacementBand;
-    QTest::newRow("a hair below +1,5 %") << 608.99 << Fit::WithinReplacementBand;
-    QTest::newRow("a hair above +1,5 %") << 609.01 << Fit::WithinRuleOfThumb;
+    QTest::newRow("+1,497 % is within") << 608.98 << Fit::WithinReplacementBand;
+    QTest::newRow("+1,503 % is shown as +1,50, so within") << 609.02 << Fit::WithinReplacementBand;
+    QTest::newRow("+1,507 % is shown as +1,51") << 609.04 << Fit::WithinRuleOfThumb;
     QTest::newRow("exactly +3 %") << 618.0 << Fit::WithinRuleOfThumb;
-    QTest::newRow("a hair above +3 %") << 618.01 << Fit::Outside;
+    QTest::newRow("+3,003 % is shown as +3,00") << 618.02 << Fit::WithinRuleOfThumb;
+    QTest::newRow("+3,007 % is shown as +3,01") << 618.04 << Fit::Outside;
     QTest::newRow("exactly -3 %") << 582.0 << Fit::WithinRuleOfThumb;
-    QTest::newRow("a hair below -3 %") << 581.99 << Fit::Outside;
+    QTest::newRow("-3,003 % is shown as -3,00") << 581.98 << Fit::WithinRuleOfThumb;
+    QTest::newRow("-3,007 % is shown as -3,01") << 581.96 << Fit::Outside;
     QTest::newRow("far larger") << 700.0 << Fit::Outside;
 }
 

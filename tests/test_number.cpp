@@ -69,6 +69,7 @@ void TestNumber::textToNumber_data()
     AddRows("tab before, as pasted", std::string("\t195"), std::optional(195.0));
     AddRows("line end after, as pasted", std::string("15\r\n"), std::optional(15.0));
     AddRows("no-break space after", std::string("65\u00A0"), std::optional(65.0));
+    AddRows("hair spaces around", std::string("\u200A165\u200A"), std::optional(165.0));
     AddRows("Unicode spaces around", std::string("\u2009\u3000-1,63\u202F\u2028"),
             std::optional(-1.63));
     AddRows("plus sign", std::string("+7"), std::optional(7.0));

@@ -56,6 +56,10 @@ private slots:
     void pass();
     void limits_data();
     void limits();
+    void fitAtTheBandEnds_data();
+    void fitAtTheBandEnds();
+    void geometryOfTheFiguresUsed_data();
+    void geometryOfTheFiguresUsed();
     void startUpNumbers();
     void documentsGiveTheRanges_data();
     void documentsGiveTheRanges();
@@ -152,6 +156,86 @@ void TestRecalculation::pass()
     QFETCH(QStringList, tyres);
     QFETCH(QStringList, expected);
     QCOMPARE(Applied(RecalculationPass(Typed(tyres, sep), sep)), Localized(expected, sep));
+}
+
+Q_DECLARE_METATYPE(rolvant::Fit)
+
+// Pairs of sizes whose diameter change lies exactly on a band's end, or rounds
+// to it from either side, found in exact rational arithmetic over the sizes
+// (rim · 25,4 + width · profile / 50), independently of the pass. A change
+// shown as an end belongs to that end's band.
+void TestRecalculation::fitAtTheBandEnds_data()
+{
+    using enum rolvant::Fit;
+    QTest::addColumn<QStringList>("tyres"); // rim, width, profile: reference, then candidate
+    QTest::addColumn<rolvant::Fit>("fit");
+    const auto row = [](const char* name, QStringList tyres, rolvant::Fit fit) {
+        QTest::newRow(name) << tyres << fit;
+    };
+    row("145/60 R15 to 125/55 R16, exactly -2 %", {"15", "145", "60", "16", "125", "55"},
+        WithinReplacementBand);
+    row("135/70 R15 to 145/70 R14, exactly -2 %", {"15", "135", "70", "14", "145", "70"},
+        WithinReplacementBand);
+    row("185/70 R15 to 210/70 R14, exactly +1,5 %", {"15", "185", "70", "14", "210", "70"},
+        WithinReplacementBand);
+    row("185/70 R15 to 135/70 R17, exactly -3 %", {"15", "185", "70", "17", "135", "70"},
+        WithinRuleOfThumb);
+    row("190/55 R15 to 185/75 R13, exactly +3 %", {"15", "190", "55", "13", "185", "75"},
+        WithinRuleOfThumb);
+    row("-2,0003 % is shown as -2,00", {"16", "215", "45", "16", "165", "55"},
+        WithinReplacementBand);
+    row("-1,9997 % is shown as -2,00", {"14", "215", "65", "16", "135", "80"},
+        WithinReplacementBand);
+    row("-2,0096 % is shown as -2,01", {"16", "185", "65", "16", "175", "65"}, WithinRuleOfThumb);
+    row("+1,4999 % is shown as +1,50", {"13", "215", "55", "13", "175", "70"},
+        WithinReplacementBand);
+    row("+1,5001 % is shown as +1,50", {"12", "145", "65", "13", "155", "55"},
+        WithinReplacementBand);
+    row("+1,5100 % is shown as +1,51", {"13", "185", "45", "13", "145", "60"}, WithinRuleOfThumb);
+    row("+3,0012 % is shown as +3,00", {"14", "175", "65", "14", "175", "70"}, WithinRuleOfThumb);
+    row("+3,0010 % is shown as +3,00", {"12", "225", "70", "16", "145", "80"}, WithinRuleOfThumb);
+    row("+3,0100 % is shown as +3,01", {"16", "125", "70", "16", "175", "55"}, Outside);
+    row("-3,0002 % is shown as -3,00", {"17", "165", "55", "16", "145", "65"}, WithinRuleOfThumb);
+    row("-2,9994 % is shown as -3,00", {"12", "195", "80", "17", "185", "45"}, WithinRuleOfThumb);
+    row("-3,0100 % is shown as -3,01", {"16", "125", "70", "16", "175", "45"}, Outside);
+}
+
+void TestRecalculation::fitAtTheBandEnds()
+{
+    QFETCH(QStringList, tyres);
+    QFETCH(rolvant::Fit, fit);
+    for (std::string_view sep : kSeparators) {
+        const Results results = RecalculationPass(Typed(tyres, std::string(sep)), sep);
+        QVERIFY(results.comparison);
+        QCOMPARE(results.comparison->fit, fit);
+    }
+}
+
+// Each tyre's geometry comes from the figures the pass used: the reference's
+// profile with its fraction, the candidate's rounded to a whole number.
+void TestRecalculation::geometryOfTheFiguresUsed_data()
+{
+    QTest::addColumn<QStringList>("tyres");
+    QTest::addColumn<double>("referenceSidewall");
+    QTest::addColumn<double>("candidateSidewall");
+    QTest::newRow("the start-up pair") << kStartUpTyres << 165 * 70 / 100.0 << 185 * 60 / 100.0;
+    QTest::newRow("a candidate profile of 62,5 counts as 62")
+        << QStringList{"13", "165", "70", "13", "185", "62,5"} << 165 * 70 / 100.0
+        << 185 * 62 / 100.0;
+    QTest::newRow("a reference profile of 62,5 keeps its fraction")
+        << QStringList{"13", "165", "62,5", "13", "185", "60"} << 165 * 62.5 / 100
+        << 185 * 60 / 100.0;
+}
+
+void TestRecalculation::geometryOfTheFiguresUsed()
+{
+    QFETCH(QStringList, tyres);
+    QFETCH(double, referenceSidewall);
+    QFETCH(double, candidateSidewall);
+    const Results results = RecalculationPass(Typed(tyres, ","), ",");
+    QVERIFY(results.referenceGeometry && results.candidateGeometry);
+    QVERIFY_EXACT(results.referenceGeometry->sidewall, referenceSidewall);
+    QVERIFY_EXACT(results.candidateGeometry->sidewall, candidateSidewall);
 }
 
 void TestRecalculation::limits_data()
