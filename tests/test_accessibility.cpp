@@ -3,6 +3,7 @@
 #include "windowsupport.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -249,9 +250,16 @@ void TestAccessibility::descriptions_data()
         QStringLiteral("Wysokość boku: 115,50 mm\nObwód: 1763,06 mm\nObroty na kilometr: 567,20");
     QTest::newRow("current result says what it means") << ""
                                                        << "Text7" << geometry;
-    QTest::newRow("stale result says it is not current, first")
+    QTest::newRow("stale result says first that it is not current, and for which size")
         << "Text1=11"
-        << "Text7" << QStringLiteral("nieaktualne. ") + geometry;
+        << "Text7" << QStringLiteral("Nieaktualne, liczby dla 165/70 R13. ") + geometry;
+    // A pasted text that was not split ends the tooltip with its own full stop.
+    QTest::newRow("unused pasted text says so after its note, one full stop between")
+        << "paste Text1=205/55"
+        << "Text1"
+        << range
+               + QStringLiteral("\nNie rozdzielono rozmiaru, bo brak w nim średnicy felgi; wklej "
+                                "go w postaci „205/55 R16”. Ta liczba nie jest używana.");
     QTest::newRow("result current again, with its verdict first")
         << "Text1=14"
         << "Text9"
@@ -265,8 +273,14 @@ void TestAccessibility::descriptions()
     QFETCH(QString, typed);
     QFETCH(QString, box);
     QFETCH(QString, description);
-    if (!typed.isEmpty())
+    if (typed.startsWith(u"paste ")) {
+        QGuiApplication::clipboard()->setText(typed.section(u'=', 1));
+        QLineEdit* into = WindowTest::box(typed.section(u'=', 0, 0).mid(10).toInt());
+        SelectAll(into);
+        QTest::keyClick(into, Qt::Key_V, Qt::ControlModifier);
+    } else if (!typed.isEmpty()) {
         form_->findChild<QLineEdit*>(typed.section(u'=', 0, 0))->setText(typed.section(u'=', 1));
+    }
     auto* edit = form_->findChild<QLineEdit*>(box);
     QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
              description);

@@ -227,45 +227,75 @@ void TestForm1::resultCopiesLikeACell()
 
 void TestForm1::contextMenuCopies_data()
 {
-    QTest::addColumn<int>("entry");      // from the top of the menu
-    QTest::addColumn<int>("selected");   // characters selected from the start, 0 for none
-    QTest::addColumn<QString>("copied"); // '#' stands for this locale's separator
+    QTest::addColumn<QStringList>("typed"); // "box=text", in order, before the menu is opened
+    QTest::addColumn<int>("entry");         // from the top of the menu
+    QTest::addColumn<int>("selected");      // characters selected from the start, 0 for none
+    QTest::addColumn<QString>("copied");    // '#' stands for this locale's separator
 
-    QTest::newRow("Copy with nothing selected") << 0 << 0 << "98#37";
-    QTest::newRow("Copy with part selected") << 0 << 2 << "98";
-    // Today's rows, then what the figures mean, a figure to a cell.
+    QTest::newRow("Copy with nothing selected") << QStringList() << 0 << 0 << "98#37";
+    QTest::newRow("Copy with part selected") << QStringList() << 0 << 2 << "98";
+    // Each tyre's figures under a heading that names its size, what compares
+    // them under a heading of its own, then what the figures mean.
+    const QString compared = "\t\t\t\t\t";
     QTest::newRow("every result as a table")
-        << -1 << 0
-        << "\tWzorcowa opona\t\tTarkon\n"
+        << QStringList() << -1 << 0
+        << "\tWzorcowa opona 165/70 R13\t\tTarkon 185/60 R13\t\tTarkon względem wzorcowej\n"
            "Średnica koła\t561#2\tmm\t552#2\tmm\n"
-           "Różnica średnicy koła\t-9\tmm\n"
-           "Różnica w prędkości (%)\t-1#63\t%\n"
-           "50 km/h\t49#19\tkm/h\n"
-           "100km/h\t98#37\tkm/h\n"
-           "150km/h\t147#56\tkm/h\n"
-           "Wysokość boku\t115#50\tmm\t111#00\tmm\n"
-           "Obwód\t1763#06\tmm\t1734#79\tmm\n"
-           "Obroty na kilometr\t567#20\t\t576#44\n"
-           "Zmiana średnicy\t-1#60\t%\n"
-           "Zmiana prześwitu\t-4#50\tmm\n"
-           "Ocena\tPasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 % (tabele "
-           "zamienników, badania techniczne).\n"
-           "Prędkość rzeczywista przy wskazaniu 50 km/h\t49#20\tkm/h\n"
-           "Prędkość rzeczywista przy wskazaniu 100 km/h\t98#40\tkm/h\n"
-           "Prędkość rzeczywista przy wskazaniu 150 km/h\t147#59\tkm/h\n"
-           "Wskazanie przy rzeczywistych 50 km/h\t50#81\tkm/h\n"
-           "Wskazanie przy rzeczywistych 100 km/h\t101#63\tkm/h\n"
-           "Wskazanie przy rzeczywistych 150 km/h\t152#44\tkm/h\n";
+           "Różnica średnicy koła"
+               + compared + "-9\tmm\nRóżnica w prędkości (%)" + compared + "-1#63\t%\n50 km/h"
+               + compared + "49#19\tkm/h\n100km/h" + compared + "98#37\tkm/h\n150km/h" + compared
+               + "147#56\tkm/h\n"
+                 "Wysokość boku\t115#50\tmm\t111#00\tmm\n"
+                 "Obwód\t1763#06\tmm\t1734#79\tmm\n"
+                 "Obroty na kilometr\t567#20\t\t576#44\n"
+                 "Zmiana średnicy"
+               + compared + "-1#60\t%\nZmiana prześwitu" + compared + "-4#50\tmm\nOcena" + compared
+               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 % (tabele "
+                 "zamienników, badania techniczne).\n"
+                 "Prędkość rzeczywista przy wskazaniu 50 km/h"
+               + compared + "49#20\tkm/h\nPrędkość rzeczywista przy wskazaniu 100 km/h" + compared
+               + "98#40\tkm/h\nPrędkość rzeczywista przy wskazaniu 150 km/h" + compared
+               + "147#59\tkm/h\nWskazanie przy rzeczywistych 50 km/h" + compared
+               + "50#81\tkm/h\nWskazanie przy rzeczywistych 100 km/h" + compared
+               + "101#63\tkm/h\nWskazanie przy rzeczywistych 150 km/h" + compared
+               + "152#44\tkm/h\n";
+    // The heading names the boxes as they are; the rows that still show the
+    // start-up pair say, in a cell of their own, that they are not current.
+    const QString stale = "\tnieaktualne\n";
+    QTest::newRow("a candidate out of range marks what is not current")
+        << QStringList{"2=18"} << -1 << 0
+        << "\tWzorcowa opona 165/70 R13\t\tTarkon 185/60 R18\t\tTarkon względem wzorcowej\n"
+           "Średnica koła\t561#2\tmm\t552#2\tmm\t\t\tnieaktualne: Tarkon\n"
+           "Różnica średnicy koła"
+               + compared + "-9\tmm" + stale + "Różnica w prędkości (%)" + compared + "-1#63\t%"
+               + stale + "50 km/h" + compared + "49#19\tkm/h" + stale + "100km/h" + compared
+               + "98#37\tkm/h" + stale + "150km/h" + compared + "147#56\tkm/h" + stale
+               + "Wysokość boku\t115#50\tmm\t111#00\tmm\t\t\tnieaktualne: Tarkon\n"
+                 "Obwód\t1763#06\tmm\t1734#79\tmm\t\t\tnieaktualne: Tarkon\n"
+                 "Obroty na kilometr\t567#20\t\t576#44\t\t\t\tnieaktualne: Tarkon\n"
+                 "Zmiana średnicy"
+               + compared + "-1#60\t%" + stale + "Zmiana prześwitu" + compared + "-4#50\tmm" + stale
+               + "Ocena" + compared
+               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 % (tabele "
+                 "zamienników, badania techniczne).\t"
+               + stale + "Prędkość rzeczywista przy wskazaniu 50 km/h" + compared + "49#20\tkm/h"
+               + stale + "Prędkość rzeczywista przy wskazaniu 100 km/h" + compared + "98#40\tkm/h"
+               + stale + "Prędkość rzeczywista przy wskazaniu 150 km/h" + compared + "147#59\tkm/h"
+               + stale + "Wskazanie przy rzeczywistych 50 km/h" + compared + "50#81\tkm/h" + stale
+               + "Wskazanie przy rzeczywistych 100 km/h" + compared + "101#63\tkm/h" + stale
+               + "Wskazanie przy rzeczywistych 150 km/h" + compared + "152#44\tkm/h" + stale;
 }
 
 // Opens a result box's context menu from the keyboard, as the Menu key
 // does, and picks an entry (-1 for the last).
 void TestForm1::contextMenuCopies()
 {
+    QFETCH(QStringList, typed);
     QFETCH(int, entry);
     QFETCH(int, selected);
     QFETCH(QString, copied);
 
+    Type(typed, sep_);
     QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
     QLineEdit* result = box(12);
     result->setFocus();
@@ -291,7 +321,6 @@ void TestForm1::resultsSayWhatTheyMean_data()
 
     const QString band = "od -2 % do +1#5 %";
     const QString papers = "\nDozwolone rozmiary podaje świadectwo homologacji samochodu.";
-    const QString stale = "Nieaktualne: liczby dla poprzednio obliczonych opon.\n";
     // Reference 16" 205/55 against candidate 17" 225/45.
     const QStringList worked = {"1=16", "3=205", "5=55", "2=17", "4=225", "6=45"};
     const QString candidateGeometry =
@@ -347,13 +376,14 @@ void TestForm1::resultsSayWhatTheyMean_data()
         << QStringList{"2=13", "4=165", "6=70"} << 10
         << "Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.";
     // A stale box speaks of the pair it still shows, and says it is not current.
-    QTest::newRow("a stale diameter keeps its own tyre's geometry")
-        << worked + QStringList{"2=18"} << 8 << stale + candidateGeometry;
-    QTest::newRow("a stale speed keeps the pair it shows")
+    QTest::newRow("a stale diameter keeps its own tyre's geometry, and names its size")
+        << worked + QStringList{"2=18"} << 8
+        << "Nieaktualne: liczby dla 225/45 R17.\n" + candidateGeometry;
+    QTest::newRow("a stale speed keeps the pair it shows, and names both sizes")
         << worked + QStringList{"4=x"} << 13
-        << stale
-               + "Przy wskazaniu 150 km/h prędkość rzeczywista: 150#57 km/h.\nPrzy "
-                 "rzeczywistych 150 km/h prędkościomierz pokaże 149#43 km/h.";
+        << "Nieaktualne: liczby dla 205/55 R16 i 225/45 R17.\n"
+           "Przy wskazaniu 150 km/h prędkość rzeczywista: 150#57 km/h.\nPrzy "
+           "rzeczywistych 150 km/h prędkościomierz pokaże 149#43 km/h.";
 }
 
 // Each result's tooltip, which a screen reader also hears as its description.

@@ -120,11 +120,11 @@ private:
             const QString meaning = box()->property(Marks::kMeaning).toString();
             if (!box()->property(Marks::kStale).toBool())
                 return meaning;
-            return Words::StaleDescription(meaning);
+            return Words::StaleDescription(box()->property(Marks::kShownFor).toString(), meaning);
         }
-        QString description = box()->toolTip();
+        const QString description = box()->toolTip();
         if (box()->property(Marks::kUnused).toBool())
-            description += Words::NotUsed();
+            return Words::Then(description, Words::NotUsed());
         return description;
     }
 };

@@ -173,12 +173,19 @@ void Form1::Oblicz()
             outputs[i]->Write(ToQString(*results.texts[i]));
         outputs[i]->SetStale(!results.texts[i].has_value());
     }
-    if (results.referenceGeometry)
+    const auto [size1, size2] = TyreSizes();
+    if (results.referenceGeometry) {
         shownReference_ = results.referenceGeometry;
-    if (results.candidateGeometry)
+        shownReferenceSize_ = size1;
+    }
+    if (results.candidateGeometry) {
         shownCandidate_ = results.candidateGeometry;
-    if (results.comparison)
+        shownCandidateSize_ = size2;
+    }
+    if (results.comparison) {
         shownComparison_ = results.comparison;
+        comparedSizes_ = Words::Pair(size1, size2);
+    }
     ExplainResults();
 
     const rolvant::TyreUse& used1 = results.reference;
@@ -222,25 +229,69 @@ void Form1::ExplainResults()
     }
     const auto outputs = ResultBoxes();
     for (std::size_t i = 0; i < outputs.size(); ++i)
-        outputs[i]->SetMeaning(meanings[i]);
+        outputs[i]->SetMeaning(meanings[i], i == 0   ? shownReferenceSize_
+                                            : i == 1 ? shownCandidateSize_
+                                                     : comparedSizes_);
+}
+
+std::array<QString, 2> Form1::TyreSizes() const
+{
+    return {Words::Size(Text1->text(), Text3->text(), Text5->text()),
+            Words::Size(Text2->text(), Text4->text(), Text6->text())};
 }
 
 // Every result as the window shows it, one row per line as the rows read
-// from left to right, caption, figure and unit in cells of their own, under
-// the two tyres' column headings; below them, what the figures mean.
+// from left to right, caption, figure and unit in cells of their own: each
+// tyre's figures under its heading, which names its size as its boxes give
+// it, and what compares the candidate with the reference under a heading of
+// its own; below them, what the figures mean. A row whose figures are not
+// current says so in a last cell of its own, so that the figure cells stay
+// numbers.
 void Form1::CopyAllResults() const
 {
-    const QList<QStringList> rows = {
-        {QString(), Label1->text(), QString(), Label2->text()},
-        {Label6->text(), Text7->text(), Label10->text(), Text8->text(), Label11->text()},
-        {Label7->text(), Text9->text(), Label12->text()},
-        {Label8->text(), Text10->text(), Label13->text()},
-        {Label9->text(), Text11->text(), Label16->text()},
-        {Label14->text(), Text12->text(), Label17->text()},
-        {Label15->text(), Text13->text(), Label18->text()},
+    const auto [size1, size2] = TyreSizes();
+    const bool stale1 = Text7->property(Marks::kStale).toBool();
+    const bool stale2 = Text8->property(Marks::kStale).toBool();
+    const QString staleTyres = stale1 && stale2 ? Words::StaleCell()
+                               : stale1         ? Words::StaleCell(Label1->text())
+                               : stale2         ? Words::StaleCell(Label2->text())
+                                                : QString();
+    // Every comparison box goes stale together, with either tyre's.
+    const QString staleComparison =
+        Text9->property(Marks::kStale).toBool() ? Words::StaleCell() : QString();
+    const auto compared = [&staleComparison](const QString& caption, const QString& figure,
+                                             const QString& unit) {
+        return QStringList{caption, {}, {}, {}, {}, figure, unit, staleComparison};
     };
-    CopyTable(rows
-              + Words::MeaningRows(shownReference_, shownCandidate_, shownComparison_, separator_));
+
+    QList<QStringList> rows = {
+        {QString(), Label1->text() + u' ' + size1, QString(), Label2->text() + u' ' + size2,
+         QString(), Words::ComparedHeading()},
+        {Label6->text(),
+         Text7->text(),
+         Label10->text(),
+         Text8->text(),
+         Label11->text(),
+         {},
+         {},
+         staleTyres},
+        compared(Label7->text(), Text9->text(), Label12->text()),
+        compared(Label8->text(), Text10->text(), Label13->text()),
+        compared(Label9->text(), Text11->text(), Label16->text()),
+        compared(Label14->text(), Text12->text(), Label17->text()),
+        compared(Label15->text(), Text13->text(), Label18->text()),
+    };
+    if (shownReference_ && shownCandidate_)
+        for (QStringList row : Words::GeometryRows(*shownReference_, *shownCandidate_, separator_))
+            rows << (row << QString() << QString() << staleTyres);
+    if (shownComparison_)
+        for (const QStringList& row : Words::ComparisonRows(*shownComparison_, separator_))
+            rows << compared(row[0], row[1], row[2]);
+    // No cell after the last that holds something.
+    for (QStringList& row : rows)
+        while (!row.isEmpty() && row.constLast().isEmpty())
+            row.removeLast();
+    CopyTable(rows);
 }
 
 void Form1::changeEvent(QEvent* event)

@@ -70,10 +70,15 @@ private:
     rolvant::InputValue Profil1{0.0};
     rolvant::InputValue Profil2{0.0}; // rounded to a whole number by the pass
 
-    // What the figures the result boxes show mean: each tyre's geometry, as
-    // its diameter box shows it, and the pair the comparison boxes show.
+    // The sizes the input boxes give now: the reference's, then the candidate's.
+    std::array<QString, 2> TyreSizes() const;
+
+    // What the figures the result boxes show mean: each tyre's geometry and
+    // size, as its diameter box shows it, and the pair the comparison boxes
+    // show, with its sizes.
     std::optional<rolvant::TyreGeometry> shownReference_, shownCandidate_;
     std::optional<rolvant::Comparison> shownComparison_;
+    QString shownReferenceSize_, shownCandidateSize_, comparedSizes_;
 
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;

@@ -14,8 +14,10 @@ namespace Marks {
 // "unused" when its own figure does not read or lies outside its range.
 inline constexpr const char* kStale = "stale";
 inline constexpr const char* kUnused = "unused";
-// The text property a result box carries: what its figure means, in words.
+// The text properties a result box carries: what its figure means, in words,
+// and the sizes of the tyres it was worked out for ("205/55 R16 i 225/45 R17").
 inline constexpr const char* kMeaning = "meaning";
+inline constexpr const char* kShownFor = "shownFor";
 
 // WCAG's contrast ratio of two colours, from 1 to 21.
 double Contrast(const QColor& a, const QColor& b);

@@ -20,9 +20,10 @@ void ResultBox::SetStale(bool stale)
     ShowToolTip();
 }
 
-void ResultBox::SetMeaning(const QString& meaning)
+void ResultBox::SetMeaning(const QString& meaning, const QString& shownFor)
 {
     setProperty(Marks::kMeaning, meaning);
+    setProperty(Marks::kShownFor, shownFor);
     ShowToolTip();
 }
 
@@ -30,7 +31,7 @@ void ResultBox::ShowToolTip()
 {
     QString tip = property(Marks::kMeaning).toString();
     if (property(Marks::kStale).toBool())
-        tip.prepend(Words::StaleToolTip());
+        tip.prepend(Words::StaleToolTip(property(Marks::kShownFor).toString()));
     if (toolTip() != tip)
         setToolTip(tip);
 }

@@ -18,8 +18,9 @@ public:
     // Whether the latest pass left the figure as it was: marks the box and says so.
     void SetStale(bool stale);
 
-    // What the figure means, for the tooltip and a screen reader.
-    void SetMeaning(const QString& meaning);
+    // What the figure means, and the sizes it was worked out for, for the tooltip and a screen
+    // reader.
+    void SetMeaning(const QString& meaning, const QString& shownFor);
 
     // Copies the selection, or the whole figure where nothing is selected.
     void CopyFigure();

@@ -59,7 +59,7 @@ QString SeparatorExpected(const std::string& sep, std::string_view mistaken)
 
 QString NotUsed()
 {
-    return QStringLiteral(". Ta liczba nie jest używana.");
+    return QStringLiteral("Ta liczba nie jest używana.");
 }
 
 QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
@@ -118,15 +118,42 @@ QString Speed(const rolvant::Comparison& c, double v, const std::string& sep)
              Two(rolvant::SpeedometerReading(c, v), sep));
 }
 
-QString StaleToolTip()
+QString Size(const QString& rim, const QString& width, const QString& profile)
 {
-    return QStringLiteral("Nieaktualne: liczby dla poprzednio obliczonych opon.\n");
+    return QStringLiteral("%1/%2 R%3").arg(width.trimmed(), profile.trimmed(), rim.trimmed());
 }
 
-QString StaleDescription(const QString& meaning)
+QString Pair(const QString& reference, const QString& candidate)
 {
-    return meaning.isEmpty() ? QStringLiteral("nieaktualne")
-                             : QStringLiteral("nieaktualne. ") + meaning;
+    return reference + QStringLiteral(" i ") + candidate;
+}
+
+QString Then(const QString& first, const QString& second)
+{
+    if (first.isEmpty())
+        return second;
+    return first + (first.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + second;
+}
+
+QString StaleToolTip(const QString& sizes)
+{
+    return QStringLiteral("Nieaktualne: liczby dla %1.\n").arg(sizes);
+}
+
+QString StaleDescription(const QString& sizes, const QString& meaning)
+{
+    const QString stale = QStringLiteral("Nieaktualne, liczby dla %1.").arg(sizes);
+    return meaning.isEmpty() ? stale : Then(stale, meaning);
+}
+
+QString StaleCell(const QString& of)
+{
+    return of.isEmpty() ? QStringLiteral("nieaktualne") : QStringLiteral("nieaktualne: ") + of;
+}
+
+QString ComparedHeading()
+{
+    return QStringLiteral("Tarkon względem wzorcowej");
 }
 
 QString WhyNotSplit(rolvant::DesignationProblem problem)
@@ -149,39 +176,32 @@ QString WhyNotSplit(rolvant::DesignationProblem problem)
     return why + QStringLiteral("nie ma znanej postaci; wklej go ") + form;
 }
 
-QList<QStringList> MeaningRows(const std::optional<rolvant::TyreGeometry>& reference,
-                               const std::optional<rolvant::TyreGeometry>& candidate,
-                               const std::optional<rolvant::Comparison>& comparison,
-                               const std::string& sep)
+QList<QStringList> GeometryRows(const rolvant::TyreGeometry& g1, const rolvant::TyreGeometry& g2,
+                                const std::string& sep)
 {
-    QList<QStringList> rows;
     const QString mm = QStringLiteral("mm");
+    return {{kSidewall, Two(g1.sidewall, sep), mm, Two(g2.sidewall, sep), mm},
+            {kCircumference, Two(g1.circumference, sep), mm, Two(g2.circumference, sep), mm},
+            {kRevolutions, Two(g1.revolutionsPerKm, sep), QString(), Two(g2.revolutionsPerKm, sep),
+             QString()}};
+}
+
+QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep)
+{
     const QString kmh = QStringLiteral("km/h");
-    if (reference && candidate) {
-        const rolvant::TyreGeometry& g1 = *reference;
-        const rolvant::TyreGeometry& g2 = *candidate;
-        rows << QStringList{kSidewall, Two(g1.sidewall, sep), mm, Two(g2.sidewall, sep), mm}
-             << QStringList{kCircumference, Two(g1.circumference, sep), mm,
-                            Two(g2.circumference, sep), mm}
-             << QStringList{kRevolutions, Two(g1.revolutionsPerKm, sep), QString(),
-                            Two(g2.revolutionsPerKm, sep)};
-    }
-    if (comparison) {
-        const rolvant::Comparison& c = *comparison;
-        rows << QStringList{QStringLiteral("Zmiana średnicy"), Two(c.diameterChange, sep, true),
-                            QStringLiteral("%")}
-             << QStringList{QStringLiteral("Zmiana prześwitu"), Two(c.clearanceChange, sep, true),
-                            mm}
-             << QStringList{QStringLiteral("Ocena"), Verdict(c, sep)};
-        for (double v : rolvant::kComparedSpeeds)
-            rows << QStringList{
-                QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(Figure(v, sep)),
-                Two(rolvant::TrueSpeed(c, v), sep), kmh};
-        for (double v : rolvant::kComparedSpeeds)
-            rows << QStringList{
-                QStringLiteral("Wskazanie przy rzeczywistych %1 km/h").arg(Figure(v, sep)),
-                Two(rolvant::SpeedometerReading(c, v), sep), kmh};
-    }
+    QList<QStringList> rows = {
+        {QStringLiteral("Zmiana średnicy"), Two(c.diameterChange, sep, true), QStringLiteral("%")},
+        {QStringLiteral("Zmiana prześwitu"), Two(c.clearanceChange, sep, true),
+         QStringLiteral("mm")},
+        {QStringLiteral("Ocena"), Verdict(c, sep), QString()}};
+    for (double v : rolvant::kComparedSpeeds)
+        rows << QStringList{
+            QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(Figure(v, sep)),
+            Two(rolvant::TrueSpeed(c, v), sep), kmh};
+    for (double v : rolvant::kComparedSpeeds)
+        rows << QStringList{
+            QStringLiteral("Wskazanie przy rzeczywistych %1 km/h").arg(Figure(v, sep)),
+            Two(rolvant::SpeedometerReading(c, v), sep), kmh};
     return rows;
 }
 

@@ -27,7 +27,7 @@ QString RoundedToWhole();
 // Added to an input's tooltip when its figure reads only with the other everyday separator.
 QString SeparatorExpected(const std::string& sep, std::string_view mistaken);
 
-// What a screen reader hears after an input's range while its figure is not used.
+// What a screen reader hears after an input's range while its figure is not used, a sentence.
 QString NotUsed();
 
 // A diameter box's meaning: the tyre's sidewall, circumference and revolutions per kilometre.
@@ -45,20 +45,39 @@ QString Speedometer(const rolvant::Comparison& c, const std::string& sep);
 // A speed box's meaning: the exact true speed at its reading, and the reading at that true speed.
 QString Speed(const rolvant::Comparison& c, double v, const std::string& sep);
 
-// What a stale result's tooltip says first, on a line of its own.
-QString StaleToolTip();
+// A tyre's size as its three boxes give it, as a sidewall writes it: "205/55 R16".
+QString Size(const QString& rim, const QString& width, const QString& profile);
 
-// What a stale result's description says first: "nieaktualne", then its meaning, if any.
-QString StaleDescription(const QString& meaning);
+// Two tyres' sizes named together: "205/55 R16 i 225/45 R17".
+QString Pair(const QString& reference, const QString& candidate);
+
+// The second sentence after the first, with one full stop between them however the first ends.
+QString Then(const QString& first, const QString& second);
+
+// What a stale result's tooltip says first, on a line of its own, naming the sizes it is for.
+QString StaleToolTip(const QString& sizes);
+
+// What a stale result's description says: that it is not current and for which sizes, then its
+// meaning, if any.
+QString StaleDescription(const QString& sizes, const QString& meaning);
+
+// The copied table's cell beside a row whose figures are not current; `of` names the tyre when
+// only one of the row's two tyres is stale.
+QString StaleCell(const QString& of = QString());
+
+// The copied table's heading over the figures that compare the candidate with the reference.
+QString ComparedHeading();
 
 // Why a pasted text that tries to be a tyre size was not split into its figures.
 QString WhyNotSplit(rolvant::DesignationProblem problem);
 
-// What the figures mean, as rows of the copied table: a caption and each figure in a cell of its
-// own, and the verdict in a row of its own; the geometry rows only when both tyres' are known.
-QList<QStringList> MeaningRows(const std::optional<rolvant::TyreGeometry>& reference,
-                               const std::optional<rolvant::TyreGeometry>& candidate,
-                               const std::optional<rolvant::Comparison>& comparison,
-                               const std::string& sep);
+// The tyres' geometry as rows of the copied table: caption, the reference's figure and unit,
+// then the candidate's.
+QList<QStringList> GeometryRows(const rolvant::TyreGeometry& reference,
+                                const rolvant::TyreGeometry& candidate, const std::string& sep);
+
+// What the comparison means as rows of the copied table: caption, figure and unit, and the
+// verdict in a row of its own.
+QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep);
 
 } // namespace Words

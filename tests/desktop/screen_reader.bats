@@ -125,8 +125,8 @@ keys() {
     heard "nie jest używana"
 }
 
-@test "a result that is now stale says it is not current" {
+@test "a result that is now stale says it is not current, and for which size" {
     mark
     keys Tab Tab Tab Tab Tab Tab
-    heard "nieaktualne"
+    heard "Nieaktualne, liczby dla 165/70 R15"
 }
