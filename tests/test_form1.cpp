@@ -35,6 +35,7 @@ private slots:
     void pastedDesignation();
     void resultBoxesTakeNoPaste_data();
     void resultBoxesTakeNoPaste();
+    void undoAfterASplitPaste_data();
     void undoAfterASplitPaste();
     void longPasteIsCut();
     void pastedWhiteSpaceIsIgnored();
@@ -544,18 +545,78 @@ void TestForm1::resultBoxesTakeNoPaste()
     QCOMPARE(after, before);
 }
 
-// A split paste is three boxes typed over: Ctrl+Z in the pasted box takes
-// back its own figure, and the other two keep theirs.
+void TestForm1::undoAfterASplitPaste_data()
+{
+    QTest::addColumn<int>("into");           // the box the size is pasted into
+    QTest::addColumn<QStringList>("typed");  // "box=text" typed after the paste
+    QTest::addColumn<int>("undoIn");         // the box where undo is asked for
+    QTest::addColumn<QString>("how");        // keys or menu
+    QTest::addColumn<QStringList>("undone"); // Text1 to Text6 after the undo
+    QTest::addColumn<QStringList>("redone"); // and after a redo in the same box
+
+    const QStringList start = {"13", "13", "165", "185", "70", "60"};
+    const QStringList pasted = {"16", "13", "205", "185", "55", "60"};
+    QTest::newRow("Ctrl+Z in the pasted box takes back all three")
+        << 3 << QStringList() << 3 << "keys" << start << pasted;
+    QTest::newRow("Ctrl+Z in another box of the same tyre takes back all three")
+        << 3 << QStringList() << 5 << "keys" << start << pasted;
+    QTest::newRow("the menu's undo and redo do the same")
+        << 3 << QStringList() << 1 << "menu" << start << pasted;
+    QTest::newRow("Ctrl+Z in the other tyre's box leaves the paste")
+        << 3 << QStringList() << 4 << "keys" << pasted << pasted;
+    // A box typed into after the paste undoes its own typing, as Qt does.
+    QTest::newRow("once a box is typed into, Ctrl+Z is that box's own")
+        << 3 << QStringList{"5=60"} << 5 << "keys" << pasted
+        << QStringList{"16", "13", "205", "185", "60", "60"};
+}
+
+// One paste of a whole size is one step: one undo in any box of that tyre
+// restores its three boxes and the figures they gave, and one redo puts the
+// size back.
 void TestForm1::undoAfterASplitPaste()
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("205/55 R16"));
-    SelectAll(box(3));
-    QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box(3)->text(), QStringLiteral("205"));
-    QTest::keyClick(box(3), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box(3)->text(), QStringLiteral("165"));
-    QCOMPARE(box(1)->text(), QStringLiteral("16"));
-    QCOMPARE(box(5)->text(), QStringLiteral("55"));
+    QFETCH(int, into);
+    QFETCH(QStringList, typed);
+    QFETCH(int, undoIn);
+    QFETCH(QString, how);
+    QFETCH(QStringList, undone);
+    QFETCH(QStringList, redone);
+    const auto inputs = [this] {
+        QStringList shown;
+        for (int n = 1; n <= 6; ++n)
+            shown << box(n)->text();
+        return shown;
+    };
+    const auto ask = [&how](QLineEdit* edit, QKeySequence::StandardKey key) {
+        if (how == u"keys") {
+            edit->setFocus();
+            QTest::keySequence(edit, QKeySequence(key));
+            return;
+        }
+        QMenu* menu = OpenContextMenu(edit);
+        QVERIFY(menu);
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(shortcut)) {
+                QVERIFY(action->isEnabled());
+                action->trigger();
+            }
+        menu->close();
+    };
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("205/55 R16 91V"));
+    SelectAll(box(into));
+    QTest::keyClick(box(into), Qt::Key_V, Qt::ControlModifier);
+    Type(typed, sep_);
+    ask(box(undoIn), QKeySequence::Undo);
+    QCOMPARE(inputs(), undone);
+    if (undone.first() == u"13") {
+        QCOMPARE(outputs(), local(kStartUpResults));
+        for (int n = 7; n <= 13; ++n)
+            QVERIFY(!box(n)->property(Marks::kStale).toBool());
+    }
+    ask(box(undoIn), QKeySequence::Redo);
+    QCOMPARE(inputs(), redone);
 }
 
 void TestForm1::longPasteIsCut()

@@ -43,7 +43,7 @@ Form1::Form1(QWidget* parent)
                                 widths, profiles, profiles + Words::RoundedToWhole()};
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        inputs[i]->Configure(accepted[i], separator_);
+        inputs[i]->Configure(accepted[i], separator_, &fill_);
         // Across each row, the reference's box comes first.
         const bool reference = i % 2 == 0;
         connect(inputs[i], &InputBox::designationPasted, this,
@@ -197,18 +197,14 @@ void Form1::Oblicz()
         inputs[i]->SetUsed(used[i]);
 }
 
-// Each figure as if typed over the box's text, so that each box can undo its own.
+// The three figures as if typed, in one step that one undo takes back.
 void Form1::FillTyre(bool reference, const rolvant::Designation& size)
 {
-    const std::pair<QLineEdit*, double> column[] = {
-        {reference ? Text1 : Text2, size.rim},
-        {reference ? Text3 : Text4, double(size.width)},
-        {reference ? Text5 : Text6, double(size.profile)},
+    const auto figure = [this](double x) {
+        return ToQString(rolvant::NumberToText(x, separator_));
     };
-    for (const auto& [box, figure] : column) {
-        box->selectAll();
-        box->insert(ToQString(rolvant::NumberToText(figure, separator_)));
-    }
+    fill_.Fill({reference ? Text1 : Text2, reference ? Text3 : Text4, reference ? Text5 : Text6},
+               {figure(size.rim), figure(size.width), figure(size.profile)});
 }
 
 // Gives each result box what its figure means; a stale box keeps the meaning

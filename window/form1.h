@@ -21,6 +21,7 @@
 #pragma once
 
 #include "recalculation.h"
+#include "tyrefill.h"
 #include "ui_form1.h"
 
 #include <QWidget>
@@ -82,6 +83,9 @@ private:
 
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;
+
+    // The last size pasted into a tyre's boxes, for undo and redo.
+    TyreFill fill_;
 
     // Whether the window has been centred with its frame, once the window
     // manager has told how large the frame is.

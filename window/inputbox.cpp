@@ -24,10 +24,11 @@ InputBox::InputBox(QWidget* parent)
     });
 }
 
-void InputBox::Configure(const QString& accepted, const std::string& separator)
+void InputBox::Configure(const QString& accepted, const std::string& separator, TyreFill* fill)
 {
     accepted_ = accepted;
     separator_ = separator;
+    fill_ = fill;
     ShowToolTip();
 }
 
@@ -71,6 +72,11 @@ void InputBox::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste)
         && TakeDesignation(QGuiApplication::clipboard()->text()))
         return;
+    // Right after a size filled this box's tyre, undo and redo take the whole fill.
+    if (fill_ && event->matches(QKeySequence::Undo) && fill_->Undo(this))
+        return;
+    if (fill_ && event->matches(QKeySequence::Redo) && fill_->Redo(this))
+        return;
     // The keypad's decimal key types the user's separator, whatever the
     // keyboard layout puts on it, as spreadsheets do.
     if ((event->modifiers() & Qt::KeypadModifier)
@@ -100,21 +106,45 @@ void InputBox::dropEvent(QDropEvent* event)
     QLineEdit::dropEvent(event);
 }
 
-// Qt's own menu, whose "Wklej" splits a tyre size as the keys do.
+// Qt's own menu, whose "Wklej" splits a tyre size as the keys do, and whose
+// "Cofnij" and "Ponów" take a whole fill as the keys do.
 void InputBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The paste entry is the one that shows the paste shortcut.
-    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* entry : menu->actions())
-        if (entry->text().endsWith(u'\t' + shortcut)) {
-            entry->disconnect(this);
-            connect(entry, &QAction::triggered, this, [this] {
-                if (!TakeDesignation(QGuiApplication::clipboard()->text()))
-                    paste();
-            });
-            break;
-        }
+    // Each entry is known by the shortcut it shows.
+    const auto entry = [menu](QKeySequence::StandardKey key) -> QAction* {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions())
+            if (action->text().endsWith(u'\t' + shortcut))
+                return action;
+        return nullptr;
+    };
+    const auto redirect = [this](QAction* action, auto&& slot) {
+        if (!action)
+            return;
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    redirect(entry(QKeySequence::Paste), [this] {
+        if (!TakeDesignation(QGuiApplication::clipboard()->text()))
+            paste();
+    });
+    if (fill_) {
+        QAction* undoEntry = entry(QKeySequence::Undo);
+        QAction* redoEntry = entry(QKeySequence::Redo);
+        if (undoEntry && fill_->CanUndo(this))
+            undoEntry->setEnabled(true);
+        if (redoEntry && fill_->CanRedo(this))
+            redoEntry->setEnabled(true);
+        redirect(undoEntry, [this] {
+            if (!fill_->Undo(this))
+                undo();
+        });
+        redirect(redoEntry, [this] {
+            if (!fill_->Redo(this))
+                redo();
+        });
+    }
     menu->popup(event->globalPos());
 }

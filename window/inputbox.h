@@ -5,6 +5,7 @@
 #pragma once
 
 #include "designation.h"
+#include "tyrefill.h"
 
 #include <QLineEdit>
 
@@ -17,8 +18,9 @@ class InputBox : public QLineEdit
 public:
     explicit InputBox(QWidget* parent = nullptr);
 
-    // What the box accepts, in words, and the user's decimal separator (UTF-8).
-    void Configure(const QString& accepted, const std::string& separator);
+    // What the box accepts, in words, the user's decimal separator (UTF-8), and the record of the
+    // last size pasted into the window, whose undo and redo the box's own give way to.
+    void Configure(const QString& accepted, const std::string& separator, TyreFill* fill);
 
     // Whether the latest pass used the box's figure: marks the box and says so in its tooltip.
     void SetUsed(bool used);
@@ -43,6 +45,7 @@ private:
 
     QString accepted_;
     std::string separator_;
+    TyreFill* fill_ = nullptr;
     bool used_ = true;
     // Why the last text pasted was not split, kept while the box shows what that paste left.
     QString pasteNote_;

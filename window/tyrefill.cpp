@@ -1,0 +1,68 @@
+#include "tyrefill.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+void TyreFill::Fill(const std::array<QLineEdit*, 3>& boxes, const std::array<QString, 3>& texts)
+{
+    boxes_ = boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        before_[i] = boxes[i]->text();
+    undone_ = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->selectAll();
+        boxes[i]->insert(texts[i]);
+    }
+    // What the boxes show now, cut to their length where a text was longer.
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        after_[i] = boxes[i]->text();
+}
+
+bool TyreFill::Shows(const QLineEdit* box, const std::array<QString, 3>& texts) const
+{
+    if (std::find(boxes_.cbegin(), boxes_.cend(), box) == boxes_.cend())
+        return false;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->text() != texts[i])
+            return false;
+    return true;
+}
+
+bool TyreFill::CanUndo(const QLineEdit* box) const
+{
+    return !undone_ && Shows(box, after_);
+}
+
+bool TyreFill::CanRedo(const QLineEdit* box) const
+{
+    return undone_ && Shows(box, before_);
+}
+
+// Each box starts its own history afresh, so that a further undo in one of
+// them cannot bring back half of the fill.
+void TyreFill::Write(const std::array<QString, 3>& texts)
+{
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i]->setText(texts[i]);
+        boxes_[i]->setCursorPosition(0);
+    }
+}
+
+bool TyreFill::Undo(const QLineEdit* box)
+{
+    if (!CanUndo(box))
+        return false;
+    undone_ = true;
+    Write(before_);
+    return true;
+}
+
+bool TyreFill::Redo(const QLineEdit* box)
+{
+    if (!CanRedo(box))
+        return false;
+    undone_ = false;
+    Write(after_);
+    return true;
+}
