@@ -1,14 +1,17 @@
 #include "designation.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace rolvant {
 
 namespace {
 
 // The text in plain ASCII lower case, with the look-alikes people paste
-// (no-break and thin spaces, slashes and dashes of other kinds) made plain.
+// (no-break, thin and narrow spaces, tabs and line ends, slashes and dashes of
+// other kinds) made plain.
 std::string Plain(std::string_view text)
 {
     static constexpr std::pair<std::string_view, char> kLookAlikes[] = {
@@ -34,10 +37,7 @@ std::string Plain(std::string_view text)
             c = char(c - 'A' + 'a');
         out.push_back(c);
     }
-    const std::size_t first = out.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+    return out;
 }
 
 bool IsDigit(char c)
@@ -45,155 +45,298 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A cursor over the plain text.
-struct Scan
+// Letters, and every byte of a character beyond ASCII, so that a Polish word stays one word.
+bool IsLetter(char c)
 {
-    std::string_view s;
-    std::size_t i = 0;
+    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+}
 
-    char Peek(std::size_t ahead = 0) const { return i + ahead < s.size() ? s[i + ahead] : '\0'; }
-    bool AtEnd() const { return i >= s.size(); }
-    bool Take(char c)
-    {
-        if (Peek() != c)
-            return false;
-        ++i;
-        return true;
-    }
-    bool Take(std::string_view word)
-    {
-        if (!s.substr(i).starts_with(word))
-            return false;
-        i += word.size();
-        return true;
-    }
-    bool Spaces()
-    {
-        const std::size_t start = i;
-        while (Peek() == ' ')
-            ++i;
-        return i > start;
-    }
-    // Exactly n digits, not followed by another.
-    std::optional<int> Digits(int n)
+// One token of the plain text: a run of digits, a run of letters, or one
+// other character; and whether white space stood before it.
+struct Token
+{
+    enum Kind { Number, Word, Sign } kind;
+    std::string_view text;
+    bool spaced;
+
+    bool Is(Kind k, std::string_view t) const { return kind == k && text == t; }
+    bool IsSign(char c) const { return kind == Sign && text.size() == 1 && text[0] == c; }
+    // A figure of exactly n digits.
+    bool IsFigure(std::size_t n) const { return kind == Number && text.size() == n; }
+    int Value() const
     {
         int value = 0;
-        for (int k = 0; k < n; ++k) {
-            if (!IsDigit(Peek(std::size_t(k))))
-                return std::nullopt;
-            value = value * 10 + (Peek(std::size_t(k)) - '0');
-        }
-        if (IsDigit(Peek(std::size_t(n))))
-            return std::nullopt;
-        i += std::size_t(n);
+        for (char c : text)
+            value = value * 10 + (c - '0');
         return value;
     }
 };
 
-// The rim: two digits, or two digits and a half (".5" or ",5").
-std::optional<double> Rim(Scan& scan)
+std::vector<Token> Tokens(std::string_view s)
 {
-    const std::size_t start = scan.i;
-    const auto whole = scan.Digits(2);
+    std::vector<Token> tokens;
+    bool spaced = false;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == ' ') {
+            spaced = true;
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        Token::Kind kind = Token::Sign;
+        if (IsDigit(s[i])) {
+            kind = Token::Number;
+            while (end < s.size() && IsDigit(s[end]))
+                ++end;
+        } else if (IsLetter(s[i])) {
+            kind = Token::Word;
+            while (end < s.size() && IsLetter(s[end]))
+                ++end;
+        }
+        tokens.push_back({kind, s.substr(i, end - i), spaced});
+        spaced = false;
+        i = end;
+    }
+    return tokens;
+}
+
+// A cursor over the tokens, for one attempt at reading a size.
+struct Cursor
+{
+    const std::vector<Token>& tokens;
+    std::size_t i;
+
+    const Token* Peek(std::size_t ahead = 0) const
+    {
+        return i + ahead < tokens.size() ? &tokens[i + ahead] : nullptr;
+    }
+    bool TakeSign(char c)
+    {
+        if (const Token* t = Peek(); t && t->IsSign(c)) {
+            ++i;
+            return true;
+        }
+        return false;
+    }
+    std::optional<int> TakeFigure(std::size_t digits)
+    {
+        if (const Token* t = Peek(); t && t->IsFigure(digits)) {
+            ++i;
+            return t->Value();
+        }
+        return std::nullopt;
+    }
+    // A word of these, unspaced where `glued` asks it to be.
+    std::optional<std::string_view> TakeWord(std::initializer_list<std::string_view> words,
+                                             bool glued = false)
+    {
+        const Token* t = Peek();
+        if (!t || t->kind != Token::Word || (glued && t->spaced))
+            return std::nullopt;
+        for (std::string_view w : words)
+            if (t->text == w) {
+                ++i;
+                return w;
+            }
+        return std::nullopt;
+    }
+};
+
+// The rim: two digits, or two digits and a half (".5" or ",5"); a point and
+// any other figure after the rim is no rim at all.
+std::optional<double> Rim(Cursor& c)
+{
+    const auto whole = c.TakeFigure(2);
     if (!whole)
         return std::nullopt;
-    if ((scan.Peek() == '.' || scan.Peek() == ',') && scan.Peek(1) == '5'
-        && !IsDigit(scan.Peek(2))) {
-        scan.i += 2;
+    const Token* point = c.Peek();
+    const Token* fraction = c.Peek(1);
+    if (point && !point->spaced && (point->IsSign('.') || point->IsSign(',')) && fraction
+        && fraction->kind == Token::Number && !fraction->spaced) {
+        if (fraction->text != "5")
+            return std::nullopt;
+        c.i += 2;
         return *whole + 0.5;
-    }
-    if (IsDigit(scan.Peek()) || scan.Peek() == '.' || scan.Peek() == ',') {
-        scan.i = start;
-        return std::nullopt;
     }
     return double(*whole);
 }
 
-// The service description: a load index of two or three digits, optionally a
-// second after "/", and one speed symbol, optionally in parentheses.
-std::optional<ServiceDescription> Service(Scan& scan)
+// The service description: a load index of two or three digits, a second
+// after "/" for a tyre that may run in pairs, and a speed symbol, all
+// optionally in brackets, each part spaced or not.
+std::optional<ServiceDescription> Service(Cursor& c)
 {
-    const std::size_t start = scan.i;
-    ServiceDescription service{{}, 0, scan.Take('(')};
-    const auto index = [&scan, &service] {
-        auto figure = scan.Digits(3);
-        if (!figure)
-            figure = scan.Digits(2);
-        if (figure)
-            service.loadIndices.push_back(*figure);
-        return figure.has_value();
+    const std::size_t start = c.i;
+    ServiceDescription service{{}, 0, c.TakeSign('(')};
+    const auto index = [&c] {
+        auto figure = c.TakeFigure(3);
+        return figure ? figure : c.TakeFigure(2);
     };
-    if (index() && (!scan.Take('/') || index())) {
-        const char symbol = scan.Peek();
-        if (std::string_view("lmnpqrstuhvwy").find(symbol) != std::string_view::npos && symbol) {
-            ++scan.i;
-            service.speedSymbol = char(symbol - 'a' + 'A');
-            if ((!service.inBrackets || scan.Take(')')) && (scan.AtEnd() || scan.Peek() == ' '))
-                return service;
+    if (const auto first = index()) {
+        service.loadIndices.push_back(*first);
+        if (const Token* slash = c.Peek(); slash && slash->IsSign('/')) {
+            ++c.i;
+            const auto second = index();
+            if (!second) {
+                c.i = start;
+                return std::nullopt;
+            }
+            service.loadIndices.push_back(*second);
         }
     }
-    scan.i = start;
-    return std::nullopt;
-}
-
-// A word of the plain text as the tyre's sidewall writes it, in upper case.
-std::string Upper(std::string_view word)
-{
-    std::string out(word);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return out;
-}
-
-// What a word after the size says against it: another size (a slash, or a
-// rim after "r"), or a bare figure that is no part of one.
-std::optional<DesignationProblem> AgainstTheSize(std::string_view word)
-{
-    if (word.find('/') != std::string_view::npos
-        || (word.size() >= 3 && word[0] == 'r' && IsDigit(word[1])))
-        return DesignationProblem::TwoSizes;
-    if (word.find_first_not_of("0123456789.,") == std::string_view::npos)
-        return DesignationProblem::Unreadable;
-    return std::nullopt;
-}
-
-// Whether the plain text plainly tries to be a tyre size: a slash or a dash
-// between figures, an "r" next to a figure, or an inch size's "x".
-bool LooksLikeASize(std::string_view s)
-{
-    for (std::size_t i = 0; i + 2 < s.size() + 1; ++i) {
-        const char a = s[i];
-        const char b = i + 1 < s.size() ? s[i + 1] : '\0';
-        const char c = i + 2 < s.size() ? s[i + 2] : '\0';
-        if (IsDigit(a) && (b == '/' || b == 'x' || b == 'r') && (IsDigit(c) || c == ' '))
-            return true;
-        if (a == 'r' && IsDigit(b) && IsDigit(c))
-            return true;
+    // A letter with a figure glued to it ("R17") is another size's construction, not a speed.
+    const Token* glued = c.Peek(1);
+    if (!(glued && glued->kind == Token::Number && !glued->spaced))
+        if (const auto symbol =
+                c.TakeWord({"l", "m", "n", "p", "q", "r", "s", "t", "u", "h", "v", "w", "y"}))
+            service.speedSymbol = char((*symbol)[0] - 'a' + 'A');
+    if (service.inBrackets && !c.TakeSign(')')) {
+        c.i = start;
+        return std::nullopt;
     }
-    return false;
+    // Without a speed symbol, only a lone load index: two figures with a slash
+    // and nothing after them are more likely the next size's width and profile.
+    if ((service.loadIndices.empty() && !service.speedSymbol)
+        || (!service.speedSymbol && service.loadIndices.size() > 1)) {
+        c.i = start;
+        return std::nullopt;
+    }
+    return service;
 }
 
-// Why the plain text, which looks like a size, is not one.
-DesignationProblem Problem(std::string_view s)
+// A whole size starting at the cursor, with its service description, or
+// nothing; the cursor ends after it.
+std::optional<Designation> Size(Cursor& c)
 {
-    Scan scan{s};
-    scan.Take("lt") || scan.Take("st") || scan.Take('p') || scan.Take('t');
-    if (!scan.Digits(3))
-        return s.find('x') != std::string_view::npos ? DesignationProblem::InchSize
-                                                     : DesignationProblem::Unreadable;
-    scan.Spaces();
-    if (scan.Take('r') || scan.Take("zr"))
+    const std::size_t start = c.i;
+    const auto fail = [&c, start] {
+        c.i = start;
+        return std::nullopt;
+    };
+    bool commercial = false;
+    if (const Token* next = c.Peek(1); next && next->IsFigure(3) && !next->spaced)
+        if (const auto prefix = c.TakeWord({"p", "lt", "st", "t"}))
+            commercial = *prefix == "lt";
+    // A word glued to the width is a prefix the reader knows, or no size at all.
+    if (c.i == start && c.i > 0 && c.Peek() && !c.Peek()->spaced
+        && c.tokens[c.i - 1].kind == Token::Word)
+        return fail();
+    const auto width = c.TakeFigure(3);
+    if (!width)
+        return fail();
+    std::optional<int> profile;
+    std::optional<double> rim;
+    bool zr = false;
+    if (c.TakeSign('/')) {
+        profile = c.TakeFigure(2);
+        if (!profile)
+            return fail();
+        // The construction: R (ZR, RF, ZRF), or a slash, a dash or a space in its place.
+        if (const auto construction = c.TakeWord({"r", "zr", "rf", "zrf"}))
+            zr = construction->starts_with("zr");
+        else if (!c.TakeSign('/') && !c.TakeSign('-') && !(c.Peek() && c.Peek()->spaced))
+            return fail();
+    } else if (c.TakeSign('-')) {
+        // "205-55-16": dashes only.
+        profile = c.TakeFigure(2);
+        if (!profile || !c.TakeSign('-'))
+            return fail();
+    } else {
+        // "205 55 16", or three cells of a spreadsheet's row: figures apart.
+        const Token* next = c.Peek();
+        if (!next || !next->spaced)
+            return fail();
+        profile = c.TakeFigure(2);
+        if (!profile || !c.Peek() || !c.Peek()->spaced)
+            return fail();
+    }
+    rim = Rim(c);
+    if (!rim)
+        return fail();
+    // Commercial and light-truck tyres say so right after the rim.
+    if (c.TakeWord({"c", "lt"}, true))
+        commercial = true;
+    // Nothing glued to the rim but a mark: another figure would make it no rim.
+    if (const Token* next = c.Peek(); next && !next->spaced && next->kind == Token::Number)
+        return fail();
+    return Designation{*rim, *width, *profile, Service(c), zr, commercial, {}};
+}
+
+// The marks a size may carry after it, as shops write them, each with the one
+// name it is kept under.
+void ReadMarks(Cursor c, std::vector<std::string>& marks)
+{
+    struct Mark
+    {
+        std::initializer_list<std::string_view> tokens;
+        std::string_view name;
+    };
+    static const Mark kMarks[] = {
+        {{"xl"}, "XL"},
+        {{"reinforced"}, "XL"},
+        {{"reinf"}, "XL"},
+        {{"rf"}, "XL"},
+        {{"extra", "load"}, "XL"},
+        {{"m", "+", "s"}, "M+S"},
+        {{"m", "&", "s"}, "M+S"},
+        {{"ms"}, "M+S"},
+        {{"3", "pmsf"}, "3PMSF"},
+        {{"c"}, "C"},
+    };
+    while (c.i < c.tokens.size()) {
+        bool found = false;
+        for (const Mark& mark : kMarks) {
+            std::size_t k = 0;
+            for (std::string_view part : mark.tokens) {
+                const Token* t = c.Peek(k);
+                if (!t || t->text != part || (k > 0 && t->spaced && part.size() == 1))
+                    break;
+                ++k;
+            }
+            if (k == mark.tokens.size()) {
+                if (std::find(marks.cbegin(), marks.cend(), mark.name) == marks.cend())
+                    marks.emplace_back(mark.name);
+                c.i += k;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            ++c.i;
+    }
+}
+
+// What the tokens from i on show of a tyre size that is not whole, if anything.
+std::optional<DesignationProblem> Attempt(const std::vector<Token>& tokens, std::size_t i)
+{
+    const Token& t = tokens[i];
+    const Token* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
+    const Token* after = i + 2 < tokens.size() ? &tokens[i + 2] : nullptr;
+    if (t.kind == Token::Number && next && next->Is(Token::Word, "x") && !next->spaced && after
+        && after->kind == Token::Number)
+        return DesignationProblem::InchSize;
+    if (t.IsFigure(3) && next && (next->Is(Token::Word, "r") || next->Is(Token::Word, "zr")))
         return DesignationProblem::NoProfile;
-    if (!scan.Take('/'))
-        return DesignationProblem::Unreadable;
-    scan.Spaces();
-    if (scan.Take('r') || scan.Take("zr"))
+    if (t.IsFigure(3) && next && next->IsSign('/') && after
+        && (after->Is(Token::Word, "r") || after->Is(Token::Word, "zr")))
         return DesignationProblem::NoProfile;
-    if (!scan.Digits(2))
+    if (t.IsFigure(3) && next && next->IsSign('/') && after && after->IsFigure(2)) {
+        // Something where the rim would stand is a rim that does not read.
+        const Token* fourth = i + 3 < tokens.size() ? &tokens[i + 3] : nullptr;
+        const bool rimLike =
+            fourth
+            && (fourth->Is(Token::Word, "r") || fourth->Is(Token::Word, "zr")
+                || fourth->Is(Token::Word, "rf") || fourth->Is(Token::Word, "zrf")
+                || fourth->IsSign('-') || fourth->IsSign('/') || fourth->kind == Token::Number);
+        return rimLike ? DesignationProblem::Unreadable : DesignationProblem::NoRim;
+    }
+    if (t.kind == Token::Number && next && next->IsSign('/') && after
+        && after->kind == Token::Number)
         return DesignationProblem::Unreadable;
-    scan.Spaces();
-    return scan.AtEnd() ? DesignationProblem::NoRim : DesignationProblem::Unreadable;
+    if (t.Is(Token::Word, "r") && next && next->kind == Token::Number && !next->spaced
+        && next->text.size() >= 2)
+        return DesignationProblem::Unreadable;
+    return std::nullopt;
 }
 
 } // namespace
@@ -201,68 +344,32 @@ DesignationProblem Problem(std::string_view s)
 DesignationReading ReadDesignation(std::string_view text)
 {
     const std::string plain = Plain(text);
-    Scan scan{plain};
-    const auto refused = [&plain]() -> DesignationReading {
-        if (!LooksLikeASize(plain))
-            return {};
-        return {std::nullopt, Problem(plain)};
-    };
-
-    bool commercial = scan.Take("lt");
-    commercial || scan.Take("st") || scan.Take('p') || scan.Take('t');
-    const auto width = scan.Digits(3);
-    if (!width)
-        return refused();
-    bool zr = false;
-    std::optional<int> profile;
-    std::optional<double> rim;
-    scan.Spaces();
-    if (scan.Take('-')) {
-        // "205-55-16": dashes only.
-        profile = scan.Digits(2);
-        if (!profile || !scan.Take('-'))
-            return refused();
-        rim = Rim(scan);
-    } else {
-        if (!scan.Take('/'))
-            return refused();
-        scan.Spaces();
-        profile = scan.Digits(2);
-        if (!profile)
-            return refused();
-        // The construction: R (ZR, RF, ZRF), or a dash or a space in its place.
-        const bool spaced = scan.Spaces();
-        zr = scan.Take('z');
-        if (scan.Take('r')) {
-            scan.Take('f');
-            scan.Spaces();
-        } else if (zr || !(scan.Take('-') || spaced)) {
-            return refused();
+    const std::vector<Token> tokens = Tokens(plain);
+    std::optional<Designation> found;
+    std::optional<DesignationProblem> problem;
+    for (Cursor c{tokens, 0}; c.i < tokens.size();) {
+        const std::size_t start = c.i;
+        if (auto size = Size(c)) {
+            if (found)
+                return {std::nullopt, DesignationProblem::TwoSizes};
+            ReadMarks(c, size->marks);
+            found = std::move(size);
+            continue;
         }
-        rim = Rim(scan);
+        c.i = start;
+        if (const auto attempt = Attempt(tokens, c.i)) {
+            // A second size that is not whole is still a second size.
+            if (found)
+                return {std::nullopt, DesignationProblem::TwoSizes};
+            problem = problem ? problem : attempt;
+        }
+        ++c.i;
     }
-    if (!rim)
-        return refused();
-    // Commercial and light-truck tyres say so after the rim.
-    if (scan.Take("lt") || scan.Take('c'))
-        commercial = true;
-    if (!scan.AtEnd() && !scan.Spaces())
-        return refused();
-    Designation size{*rim, *width, *profile, Service(scan), zr, commercial, {}};
-    // Whatever follows (XL, REINF, M+S, 3PMSF and the like) is kept as marks,
-    // unless it is another size.
-    while (!scan.AtEnd()) {
-        scan.Spaces();
-        const std::size_t start = scan.i;
-        while (!scan.AtEnd() && scan.Peek() != ' ')
-            ++scan.i;
-        const std::string_view word = std::string_view(plain).substr(start, scan.i - start);
-        if (const auto problem = AgainstTheSize(word))
-            return {std::nullopt, problem};
-        if (!word.empty())
-            size.marks.push_back(Upper(word));
-    }
-    return {std::move(size), std::nullopt};
+    if (found && problem)
+        return {std::nullopt, DesignationProblem::TwoSizes};
+    if (found)
+        return {std::move(found), std::nullopt};
+    return {std::nullopt, problem};
 }
 
 } // namespace rolvant

@@ -13,7 +13,7 @@ namespace rolvant {
 struct ServiceDescription
 {
     std::vector<int> loadIndices; // one, or two for a tyre that may run in pairs: single, dual
-    char speedSymbol;             // upper case, as 'V'
+    char speedSymbol;             // upper case, as 'V'; '\0' where only a load index is written
     bool inBrackets;              // written in brackets, as "(100Y)"
 };
 
@@ -46,8 +46,11 @@ struct DesignationReading
     std::optional<DesignationProblem> problem;
 };
 
-// Reads the whole text (UTF-8) as one designation, case-insensitively, with white space around it
-// ignored; never guesses a missing figure, and keeps the service description and marks it carries.
+// Finds the one tyre size a text (UTF-8) holds, wherever it stands among other words and figures,
+// case-insensitively, in one pass over the text's tokens; never guesses a missing figure, never
+// takes a figure around it as part of it, and keeps the service description and the marks after it
+// (under one name each: "XL", "M+S", "3PMSF", "C"). A text with two sizes, or one that is not
+// whole, gives why.
 DesignationReading ReadDesignation(std::string_view text);
 
 } // namespace rolvant

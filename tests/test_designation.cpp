@@ -48,6 +48,30 @@ void TestDesignation::accepted_data()
     QTest::newRow("full-width slash") << "205\uFF0F55R16" << 16.0 << 205 << 55;
     QTest::newRow("en dashes") << "205\u201355\u201316" << 16.0 << 205 << 55;
     QTest::newRow("line end around it") << "\n205/55 R16\r\n" << 16.0 << 205 << 55;
+    QTest::newRow("special-trailer prefix") << "ST205/75R15 102M" << 15.0 << 205 << 75;
+    QTest::newRow("temporary-spare prefix") << "T125/70R16 96M" << 16.0 << 125 << 70;
+    QTest::newRow("speed symbol R after two indices") << "215/65R16C 109/107R" << 16.0 << 215 << 65;
+    QTest::newRow("narrow no-break space") << "205/55\u202FR16" << 16.0 << 205 << 55;
+    QTest::newRow("em dashes") << "205\u201455\u201416" << 16.0 << 205 << 55;
+    // Among the words of a shop's page, an invoice or a spreadsheet.
+    QTest::newRow("after words") << "Opona letnia 205/55R16 91V" << 16.0 << 205 << 55;
+    QTest::newRow("a model's figure before it is no part of it")
+        << "Michelin Primacy 4 205/55 R16 91V" << 16.0 << 205 << 55;
+    QTest::newRow("a DOT week after it is no part of it")
+        << "205/55 R16 91V DOT 2023" << 16.0 << 205 << 55;
+    QTest::newRow("a count after it") << "205/55 R16 91V – 4 szt." << 16.0 << 205 << 55;
+    QTest::newRow("a figure after it is no part of it") << "205/55 R16 7" << 16.0 << 205 << 55;
+    QTest::newRow("in brackets") << "(205/55 R16 91V)" << 16.0 << 205 << 55;
+    QTest::newRow("a space inside the service") << "205/55R16 91 V" << 16.0 << 205 << 55;
+    QTest::newRow("a load index alone") << "205/55R16 91" << 16.0 << 205 << 55;
+    // The three figures in the size's order, apart.
+    QTest::newRow("slashes only") << "205/55/16" << 16.0 << 205 << 55;
+    QTest::newRow("spaces only") << "205 55 16" << 16.0 << 205 << 55;
+    QTest::newRow("three cells of a row") << "205\t55\t16\n" << 16.0 << 205 << 55;
+    // Spacing around a sign, or its absence, reads the same everywhere.
+    QTest::newRow("a space before the dash") << "205/55 -16" << 16.0 << 205 << 55;
+    QTest::newRow("a space after the dash") << "205/55- 16" << 16.0 << 205 << 55;
+    QTest::newRow("a mark glued to the rim") << "205/55R16XL" << 16.0 << 205 << 55;
 }
 
 void TestDesignation::accepted()
@@ -80,8 +104,16 @@ void TestDesignation::refused_data()
     QTest::newRow("two sizes") << "205/55 R16 225/45 R17" << true << DesignationProblem::TwoSizes;
     QTest::newRow("two sizes, no spaces")
         << "205/55R16 225/45R17" << true << DesignationProblem::TwoSizes;
-    QTest::newRow("a stray figure after it")
-        << "205/55 R16 7" << true << DesignationProblem::Unreadable;
+    QTest::newRow("a word glued to the width that is no prefix")
+        << "XY205/55R16" << true << DesignationProblem::Unreadable;
+    QTest::newRow("a rim with a point and a figure that is no half")
+        << "235/85R16.4" << true << DesignationProblem::Unreadable;
+    QTest::newRow("two sizes among words")
+        << "Opony 205/55 R16 lub 225/45 R17" << true << DesignationProblem::TwoSizes;
+    QTest::newRow("a size and one without its rim")
+        << "205/55 R16 225/45" << true << DesignationProblem::TwoSizes;
+    QTest::newRow("an inch size among words")
+        << "BFGoodrich 31x10.50 R15 LT" << true << DesignationProblem::InchSize;
     QTest::newRow("digits run together") << "2055516" << false << none;
     QTest::newRow("a plain figure") << "16" << false << none;
     QTest::newRow("a decimal figure") << "12,5" << false << none;
@@ -125,6 +157,23 @@ void TestDesignation::serviceAndMarks_data()
     QTest::newRow("winter marks") << "205/55 R16 91H M+S 3PMSF"
                                   << "91 H" << false << false << false
                                   << QStringList{"M+S", "3PMSF"};
+    QTest::newRow("speed symbol R after a commercial tyre's two indices")
+        << "215/65R16C 109/107R"
+        << "109/107 R" << false << false << true << QStringList();
+    QTest::newRow("a space inside the service")
+        << "205/55R16 91 V"
+        << "91 V" << false << false << false << QStringList();
+    QTest::newRow("a load index without its speed symbol")
+        << "205/55R16 91"
+        << "91 -" << false << false << false << QStringList();
+    QTest::newRow("marks spelt out")
+        << "205/55R16 91V EXTRA LOAD m&s"
+        << "91 V" << false << false << false << QStringList{"XL", "M+S"};
+    QTest::newRow("a mark glued to the rim") << "205/55R16XL"
+                                             << "" << false << false << false << QStringList{"XL"};
+    QTest::newRow("words around it are no marks")
+        << "Opona zimowa 205/55 R16 91H 3PMSF DOT 2023 – 4 szt."
+        << "91 H" << false << false << false << QStringList{"3PMSF"};
     QTest::newRow("no service description") << "205/55 R16"
                                             << "" << false << false << false << QStringList();
     QTest::newRow("ZR with no service description")
@@ -148,7 +197,8 @@ void TestDesignation::serviceAndMarks()
         QStringList indices;
         for (int index : s->loadIndices)
             indices << QString::number(index);
-        read = indices.join(u'/') + u' ' + QChar::fromLatin1(s->speedSymbol);
+        read = indices.join(u'/') + u' '
+               + (s->speedSymbol ? QString(QChar::fromLatin1(s->speedSymbol)) : u"-"_qs);
         QCOMPARE(s->inBrackets, inBrackets);
     }
     QCOMPARE(read, service);

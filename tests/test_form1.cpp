@@ -33,6 +33,7 @@ private slots:
     void resultsSayWhatTheyMean();
     void pastedDesignation_data();
     void pastedDesignation();
+    void pasteNoteGoesWithTheText();
     void resultBoxesTakeNoPaste_data();
     void resultBoxesTakeNoPaste();
     void undoAfterASplitPaste_data();
@@ -405,7 +406,7 @@ void TestForm1::pastedDesignation_data()
     QTest::addColumn<QStringList>("inputs"); // Text1 to Text6 after it, comma locale
     QTest::addColumn<QString>("note");       // the tooltip's last line, if the paste says why
 
-    const QString form = QStringLiteral("; wklej go w postaci „205/55 R16”.");
+    const QString example = QStringLiteral("„205/55 R16 91V”.");
     QTest::newRow("Ctrl+V into the reference's width fills the reference")
         << 3 << "keys"
         << "205/55 R16 91V" << QStringList{"16", "13", "205", "185", "55", "60"} << "";
@@ -424,23 +425,34 @@ void TestForm1::pastedDesignation_data()
     QTest::newRow("a rim and a half, in the user's separator")
         << 5 << "keys"
         << "235/85R16.5 LT" << QStringList{"16,5", "13", "235", "185", "85", "60"} << "";
+    QTest::newRow("a size among a shop's words")
+        << 4 << "keys"
+        << "Opona letnia 205/55R16 91V – 4 szt."
+        << QStringList{"13", "16", "165", "205", "70", "55"} << "";
+    QTest::newRow("three cells of a spreadsheet's row")
+        << 1 << "keys"
+        << "205\t55\t16" << QStringList{"16", "13", "205", "185", "55", "60"} << "";
     QTest::newRow("an ordinary figure pastes as usual")
         << 3 << "keys"
         << "195" << QStringList{"13", "13", "195", "185", "70", "60"} << "";
     QTest::newRow("a size without a rim pastes as it is, and says why")
         << 3 << "keys"
         << "205/55" << QStringList{"13", "13", "205/55", "185", "70", "60"}
-        << "Nie rozdzielono rozmiaru, bo brak w nim średnicy felgi" + form;
+        << "Nie rozpoznano rozmiaru opony: brak w nim średnicy felgi; wklej go np. jako " + example;
     QTest::newRow("an inch size pastes as it is, and says why")
         << 4 << "menu"
         << "31x10R15" << QStringList{"13", "13", "165", "31x10R15", "70", "60"}
-        << "Nie rozdzielono rozmiaru, bo rozmiary calowe nie są obsługiwane" + form;
+        << "Rozmiary calowe, takie jak „31x10.50 R15”, nie są obsługiwane; wklej rozmiar np. jako "
+               + example;
     QTest::newRow("two sizes paste as they are, and say why")
         << 1 << "keys"
         << "205/55 R16 225/45 R17"
         << QStringList{"205/55 R16 225/45 R17", "13", "165", "185", "70", "60"}
-        << QStringLiteral("Nie rozdzielono rozmiaru, bo wklejono więcej niż jeden; wklej jeden, "
-                          "w postaci „205/55 R16”.");
+        << "Wklejono więcej niż jeden rozmiar opony; wklej jeden, np. " + example;
+    QTest::newRow("a size that does not read pastes as it is, and says so")
+        << 5 << "keys"
+        << "205/555 R16" << QStringList{"13", "13", "165", "185", "205/555 R16", "60"}
+        << "Nie rozpoznano rozmiaru opony; wklej go np. jako " + example;
 }
 
 // The paste entry of a box's context menu, known by Qt's own words for it
@@ -501,6 +513,20 @@ void TestForm1::pastedDesignation()
         shown << box(n)->text();
     QCOMPARE(shown, local(inputs));
     QCOMPARE(edit->toolTip().section(u'\n', 1), note);
+}
+
+// Why a paste was not split is said only while the box shows what that
+// paste left; the first change to its text takes the words away.
+void TestForm1::pasteNoteGoesWithTheText()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("205/55"));
+    QLineEdit* edit = box(3);
+    const QString accepted = edit->toolTip();
+    SelectAll(edit);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(edit->toolTip().startsWith(accepted + u'\n'));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->toolTip(), accepted);
 }
 
 void TestForm1::resultBoxesTakeNoPaste_data()

@@ -159,21 +159,27 @@ QString ComparedHeading()
 QString WhyNotSplit(rolvant::DesignationProblem problem)
 {
     using enum rolvant::DesignationProblem;
-    const QString why = QStringLiteral("Nie rozdzielono rozmiaru, bo ");
-    const QString form = QStringLiteral("w postaci „205/55 R16”.");
+    const QString example = QStringLiteral("„205/55 R16 91V”");
     switch (problem) {
     case NoRim:
-        return why + QStringLiteral("brak w nim średnicy felgi; wklej go ") + form;
+        return QStringLiteral("Nie rozpoznano rozmiaru opony: brak w nim średnicy felgi; wklej go "
+                              "np. jako %1.")
+            .arg(example);
     case NoProfile:
-        return why + QStringLiteral("brak w nim profilu; wklej go ") + form;
+        return QStringLiteral("Nie rozpoznano rozmiaru opony: brak w nim profilu; wklej go np. "
+                              "jako %1.")
+            .arg(example);
     case InchSize:
-        return why + QStringLiteral("rozmiary calowe nie są obsługiwane; wklej go ") + form;
+        return QStringLiteral("Rozmiary calowe, takie jak „31x10.50 R15”, nie są obsługiwane; "
+                              "wklej rozmiar np. jako %1.")
+            .arg(example);
     case TwoSizes:
-        return why + QStringLiteral("wklejono więcej niż jeden; wklej jeden, ") + form;
+        return QStringLiteral("Wklejono więcej niż jeden rozmiar opony; wklej jeden, np. %1.")
+            .arg(example);
     case Unreadable:
         break;
     }
-    return why + QStringLiteral("nie ma znanej postaci; wklej go ") + form;
+    return QStringLiteral("Nie rozpoznano rozmiaru opony; wklej go np. jako %1.").arg(example);
 }
 
 QList<QStringList> GeometryRows(const rolvant::TyreGeometry& g1, const rolvant::TyreGeometry& g2,

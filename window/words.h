@@ -68,7 +68,8 @@ QString StaleCell(const QString& of = QString());
 // The copied table's heading over the figures that compare the candidate with the reference.
 QString ComparedHeading();
 
-// Why a pasted text that tries to be a tyre size was not split into its figures.
+// Why a pasted text that tries to be a tyre size was not split into its figures, in a driver's
+// words, with an example of a size that is.
 QString WhyNotSplit(rolvant::DesignationProblem problem);
 
 // The tyres' geometry as rows of the copied table: caption, the reference's figure and unit,
