@@ -258,8 +258,8 @@ void TestAccessibility::descriptions_data()
         << "paste Text1=205/55"
         << "Text1"
         << range
-               + QStringLiteral("\nNie rozdzielono rozmiaru, bo brak w nim średnicy felgi; wklej "
-                                "go w postaci „205/55 R16”. Ta liczba nie jest używana.");
+               + QStringLiteral("\nNie rozpoznano rozmiaru opony: brak w nim średnicy felgi; "
+                                "wklej go np. jako „205/55 R16 91V”. Ta liczba nie jest używana.");
     QTest::newRow("result current again, with its verdict first")
         << "Text1=14"
         << "Text9"
