@@ -246,8 +246,8 @@ void TestAccessibility::descriptions_data()
                           "Ta liczba nie jest używana.");
     // A result says what its figure means, as its tooltip does; a stale one
     // says first that it is not current.
-    const QString geometry =
-        QStringLiteral("Wysokość boku: 115,50 mm\nObwód: 1763,06 mm\nObroty na kilometr: 567,20");
+    const QString geometry = QStringLiteral(
+        "Wysokość ścianki bocznej: 115,50 mm\nObwód: 1763,06 mm\nObroty na kilometr: 567,20");
     QTest::newRow("current result says what it means") << ""
                                                        << "Text7" << geometry;
     QTest::newRow("stale result says first that it is not current, and for which size")
@@ -264,8 +264,9 @@ void TestAccessibility::descriptions_data()
         << "Text1=14"
         << "Text9"
         << QStringLiteral("Nie pasuje: zmiana średnicy przekracza ±3 %.\nZmiana średnicy: -5,86 %, "
-                          "prześwitu: -17,20 mm.\nDozwolone rozmiary podaje świadectwo "
-                          "homologacji samochodu.");
+                          "prześwitu: -17,20 mm.\nRozmiary dozwolone dla samochodu podają "
+                          "instrukcja obsługi, naklejka na słupku drzwi lub klapce wlewu paliwa "
+                          "oraz świadectwo zgodności (CoC) lub dokumenty homologacji.");
 }
 
 void TestAccessibility::descriptions()

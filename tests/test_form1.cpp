@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest>
 
@@ -50,6 +51,9 @@ private slots:
     void inputsTellTheirRange();
     void wrongSeparatorIsExplained_data();
     void wrongSeparatorIsExplained();
+    void keyboardSeesTheMeaning();
+    void toolTipsFitTheWindow_data();
+    void toolTipsFitTheWindow();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
 
@@ -247,13 +251,13 @@ void TestForm1::contextMenuCopies_data()
                + compared + "-9\tmm\nRóżnica w prędkości (%)" + compared + "-1#63\t%\n50 km/h"
                + compared + "49#19\tkm/h\n100km/h" + compared + "98#37\tkm/h\n150km/h" + compared
                + "147#56\tkm/h\n"
-                 "Wysokość boku\t115#50\tmm\t111#00\tmm\n"
+                 "Wysokość ścianki bocznej\t115#50\tmm\t111#00\tmm\n"
                  "Obwód\t1763#06\tmm\t1734#79\tmm\n"
                  "Obroty na kilometr\t567#20\t\t576#44\n"
                  "Zmiana średnicy"
                + compared + "-1#60\t%\nZmiana prześwitu" + compared + "-4#50\tmm\nOcena" + compared
-               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 % (tabele "
-                 "zamienników, badania techniczne).\n"
+               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 %, którego "
+                 "używają tabele zamienników producentów opon.\n"
                  "Prędkość rzeczywista przy wskazaniu 50 km/h"
                + compared + "49#20\tkm/h\nPrędkość rzeczywista przy wskazaniu 100 km/h" + compared
                + "98#40\tkm/h\nPrędkość rzeczywista przy wskazaniu 150 km/h" + compared
@@ -272,14 +276,14 @@ void TestForm1::contextMenuCopies_data()
                + compared + "-9\tmm" + stale + "Różnica w prędkości (%)" + compared + "-1#63\t%"
                + stale + "50 km/h" + compared + "49#19\tkm/h" + stale + "100km/h" + compared
                + "98#37\tkm/h" + stale + "150km/h" + compared + "147#56\tkm/h" + stale
-               + "Wysokość boku\t115#50\tmm\t111#00\tmm\t\t\tnieaktualne: Tarkon\n"
+               + "Wysokość ścianki bocznej\t115#50\tmm\t111#00\tmm\t\t\tnieaktualne: Tarkon\n"
                  "Obwód\t1763#06\tmm\t1734#79\tmm\t\t\tnieaktualne: Tarkon\n"
                  "Obroty na kilometr\t567#20\t\t576#44\t\t\t\tnieaktualne: Tarkon\n"
                  "Zmiana średnicy"
                + compared + "-1#60\t%" + stale + "Zmiana prześwitu" + compared + "-4#50\tmm" + stale
                + "Ocena" + compared
-               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 % (tabele "
-                 "zamienników, badania techniczne).\t"
+               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 %, którego "
+                 "używają tabele zamienników producentów opon.\t"
                + stale + "Prędkość rzeczywista przy wskazaniu 50 km/h" + compared + "49#20\tkm/h"
                + stale + "Prędkość rzeczywista przy wskazaniu 100 km/h" + compared + "98#40\tkm/h"
                + stale + "Prędkość rzeczywista przy wskazaniu 150 km/h" + compared + "147#59\tkm/h"
@@ -322,19 +326,22 @@ void TestForm1::resultsSayWhatTheyMean_data()
     QTest::addColumn<QString>("tooltip");   // '#' stands for this locale's separator
 
     const QString band = "od -2 % do +1#5 %";
-    const QString papers = "\nDozwolone rozmiary podaje świadectwo homologacji samochodu.";
+    const QString papers = "\nRozmiary dozwolone dla samochodu podają instrukcja obsługi, naklejka "
+                           "na słupku drzwi lub klapce wlewu paliwa oraz świadectwo zgodności "
+                           "(CoC) lub dokumenty homologacji.";
     // Reference 16" 205/55 against candidate 17" 225/45.
     const QStringList worked = {"1=16", "3=205", "5=55", "2=17", "4=225", "6=45"};
     const QString candidateGeometry =
-        "Wysokość boku: 101#25 mm\nObwód: 1992#71 mm\nObroty na kilometr: 501#83";
+        "Wysokość ścianki bocznej: 101#25 mm\nObwód: 1992#71 mm\nObroty na kilometr: 501#83";
 
     QTest::newRow("the reference's geometry at start")
         << QStringList() << 7
-        << "Wysokość boku: 115#50 mm\nObwód: 1763#06 mm\nObroty na kilometr: 567#20";
+        << "Wysokość ścianki bocznej: 115#50 mm\nObwód: 1763#06 mm\nObroty na kilometr: 567#20";
     QTest::newRow("within the band at start")
         << QStringList() << 9
         << "Pasuje: zmiana średnicy mieści się w zakresie " + band
-               + " (tabele zamienników, badania techniczne).\nZmiana średnicy: -1#60 %, "
+               + ", którego używają tabele zamienników producentów opon.\nZmiana średnicy: -1#60 "
+                 "%, "
                  "prześwitu: -4#50 mm."
                + papers;
     QTest::newRow("a smaller candidate makes the speedometer show more")
@@ -345,7 +352,8 @@ void TestForm1::resultsSayWhatTheyMean_data()
     QTest::newRow("worked example, the fit")
         << worked << 9
         << "Pasuje: zmiana średnicy mieści się w zakresie " + band
-               + " (tabele zamienników, badania techniczne).\nZmiana średnicy: +0#38 %, "
+               + ", którego używają tabele zamienników producentów opon.\nZmiana średnicy: +0#38 "
+                 "%, "
                  "prześwitu: +1#20 mm."
                + papers;
     QTest::newRow("worked example, a larger candidate makes the speedometer show less")
@@ -355,12 +363,13 @@ void TestForm1::resultsSayWhatTheyMean_data()
            "większa opona zużywa zapas zostawiony przez producenta.";
     QTest::newRow("worked example, the exact speeds at 100")
         << worked << 12
-        << "Przy wskazaniu 100 km/h prędkość rzeczywista: 100#38 km/h.\nPrzy rzeczywistych "
+        << "W polu: przybliżona prędkość rzeczywista przy wskazaniu 100 km/h, liczona jak zawsze "
+           "w tym programie; dokładnie: 100#38 km/h.\nPrzy rzeczywistych "
            "100 km/h prędkościomierz pokaże 99#62 km/h.";
     QTest::newRow("within the rule of thumb only")
         << QStringList{"1=15", "3=195", "5=65", "2=15", "4=205", "6=65"} << 9
         << "Na granicy: zmiana średnicy mieści się w ±3 % (zwyczajowa reguła), ale poza "
-           "zakresem "
+           "zakresem tabel zamienników, "
                + band + ".\nZmiana średnicy: +2#05 %, prześwitu: +6#50 mm." + papers;
     QTest::newRow("outside the rule of thumb")
         << QStringList{"1=14", "3=185", "5=65", "2=15", "4=185", "6=65"} << 9
@@ -384,7 +393,8 @@ void TestForm1::resultsSayWhatTheyMean_data()
     QTest::newRow("a stale speed keeps the pair it shows, and names both sizes")
         << worked + QStringList{"4=x"} << 13
         << "Nieaktualne: liczby dla 205/55 R16 i 225/45 R17.\n"
-           "Przy wskazaniu 150 km/h prędkość rzeczywista: 150#57 km/h.\nPrzy "
+           "W polu: przybliżona prędkość rzeczywista przy wskazaniu 150 km/h, liczona jak zawsze "
+           "w tym programie; dokładnie: 150#57 km/h.\nPrzy "
            "rzeczywistych 150 km/h prędkościomierz pokaże 149#43 km/h.";
 }
 
@@ -839,7 +849,7 @@ void TestForm1::inputsTellTheirRange_data()
             << n << (n - 1) / 2 << QStringList{"cali", "mm", "%"}.at((n - 1) / 2);
 }
 
-// Each input's tooltip gives the figures at both ends of the range the core
+// Each input's tooltip gives the figures at the ends of the range the core
 // applies, with the unit, and says whether the lower end itself is accepted
 // just as the window treats that figure when it is typed.
 void TestForm1::inputsTellTheirRange()
@@ -853,10 +863,13 @@ void TestForm1::inputsTellTheirRange()
         return QString::fromStdString(rolvant::NumberToText(x, sep_));
     };
     const QString tip = box(input)->toolTip();
-    QVERIFY2(tip.contains(figure(accepted.low)) && tip.contains(figure(accepted.high))
-                 && tip.contains(QStringLiteral(" ") + unit),
+    // A range open at 0, as the width's, reads "do 225 mm"; any other names both ends.
+    const bool openAtZero = !accepted.lowIncluded && accepted.low == 0;
+    QVERIFY2(tip.contains(figure(accepted.high) + QStringLiteral(" ") + unit)
+                 && (openAtZero ? tip.contains(QStringLiteral("Dozwolone: do "))
+                                : tip.contains(figure(accepted.low))),
              qPrintable(tip));
-    QCOMPARE(tip.contains(QStringLiteral("powyżej")), !accepted.lowIncluded);
+    QCOMPARE(tip.contains(QStringLiteral("powyżej")), !accepted.lowIncluded && !openAtZero);
     QCOMPARE(tip.contains(QStringLiteral("zaokrągleniu")), input == 6);
 
     for (auto [x, included] : {std::pair{accepted.low, accepted.lowIncluded},
@@ -897,6 +910,55 @@ void TestForm1::wrongSeparatorIsExplained()
     const QString hint = QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
                              .arg(QString::fromStdString(sep_), other);
     QCOMPARE(edit->toolTip(), explained ? designed + hint : designed);
+}
+
+// A result reached with Tab shows its tooltip below it, as hovering does,
+// until a key is pressed or the focus moves; one clicked into does not.
+void TestForm1::keyboardSeesTheMeaning()
+{
+    const auto shown = [](QLineEdit* result) {
+        QWidget* tip = ShownToolTip();
+        QVERIFY(tip);
+        QCOMPARE(QToolTip::text().simplified(), result->toolTip().simplified());
+        QVERIFY(tip->geometry().top() >= result->mapToGlobal(QPoint(0, result->height())).y());
+    };
+    box(6)->setFocus();
+    QTest::keyClick(box(6), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(7));
+    shown(box(7));
+    QTest::keyClick(box(7), Qt::Key_Right);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::keyClick(box(7), Qt::Key_Tab);
+    shown(box(8));
+    QTest::mouseClick(box(9), Qt::LeftButton, {}, box(9)->rect().center());
+    QCOMPARE(QApplication::focusWidget(), box(9));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::keyClick(box(9), Qt::Key_Backtab, Qt::ShiftModifier);
+    shown(box(8));
+}
+
+void TestForm1::toolTipsFitTheWindow_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("result");
+    for (int n = 7; n <= 13; ++n)
+        QTest::addRow("Text%d", n) << QStringList() << n;
+    QTest::newRow("a larger candidate's speed difference") << QStringList{"2=14"} << 10;
+    QTest::newRow("a stale verdict") << QStringList{"1=11"} << 9;
+}
+
+// Every result's tooltip, as shown, is no wider than the window.
+void TestForm1::toolTipsFitTheWindow()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, result);
+    Type(typed, sep_);
+    box(result - 1)->setFocus();
+    QTest::keyClick(box(result - 1), Qt::Key_Tab);
+    QWidget* tip = ShownToolTip();
+    QVERIFY(tip);
+    QVERIFY2(tip->width() <= form_->width(),
+             qPrintable(QStringLiteral("%1 px wide: %2").arg(tip->width()).arg(QToolTip::text())));
 }
 
 void TestForm1::closingEndsTheProgram_data()

@@ -37,7 +37,7 @@ private:
 void TestStyles::window_data()
 {
     QTest::addColumn<QString>("style");
-    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+    for (const char* style : {"Fusion", "Windows", "WindowsVista", "Adwaita", "Adwaita-Dark"})
         QTest::newRow(style) << QString::fromLatin1(style);
 }
 
@@ -59,6 +59,25 @@ void TestStyles::window()
 
     const QString cut = TextCut(form.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
+
+    // The longest tooltip, the speed difference's, reached from the keyboard:
+    // its text stands out from its ground and fits the window's width.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* difference = form->findChild<QLineEdit*>(QStringLiteral("Text9"));
+    difference->setFocus();
+    QTest::keyClick(difference, Qt::Key_Tab);
+    QWidget* tip = ShownToolTip();
+    QVERIFY(tip);
+    const QColor tipText = tip->palette().color(QPalette::ToolTipText);
+    const QColor tipGround = tip->palette().color(QPalette::ToolTipBase);
+    QVERIFY2(Contrast(tipText, tipGround) >= 4.5,
+             qPrintable(QStringLiteral("tooltip %1 on %2: %3:1")
+                            .arg(tipText.name(), tipGround.name())
+                            .arg(Contrast(tipText, tipGround), 0, 'f', 2)));
+    QVERIFY2(tip->width() <= form->width(),
+             qPrintable(QStringLiteral("tooltip %1 px wide").arg(tip->width())));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
 
     // The picture fills its box up to the outline on the left, top and bottom,
     // in device pixels: no line of the window's ground shows between them.

@@ -81,6 +81,19 @@ protected:
     std::unique_ptr<Form1> form_;
 };
 
+// The tooltip on the screen, once one shows; null if none does.
+inline QWidget* ShownToolTip()
+{
+    QWidget* tip = nullptr;
+    const auto shown = [&tip] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        return tip != nullptr;
+    };
+    return QTest::qWaitFor(shown, 2000) ? tip : nullptr;
+}
+
 // The colour groups a window is drawn in: active, inactive and disabled.
 inline constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
                                                    QPalette::Disabled};

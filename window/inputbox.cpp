@@ -1,6 +1,7 @@
 #include "inputbox.h"
 
 #include "marks.h"
+#include "tooltips.h"
 #include "words.h"
 
 #include <QClipboard>
@@ -65,6 +66,15 @@ bool InputBox::TakeDesignation(const QString& text)
         pasteLeft_ = QString();
     }
     return false;
+}
+
+bool InputBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        ToolTips::ShowAt(this, static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void InputBox::keyPressEvent(QKeyEvent* event)

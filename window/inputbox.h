@@ -30,6 +30,8 @@ signals:
     void designationPasted(const rolvant::Designation& size);
 
 protected:
+    // The tooltip wrapped to the window's width.
+    bool event(QEvent* event) override;
     // Every way of pasting: the keys (Ctrl+V, Shift+Insert), X11's middle-button
     // selection, a text dropped on the box, and the context menu's "Wklej".
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,12 +1,15 @@
 #include "resultbox.h"
 
 #include "marks.h"
+#include "tooltips.h"
 #include "words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+#include <QToolTip>
 
 void ResultBox::Write(const QString& figure)
 {
@@ -44,8 +47,37 @@ void ResultBox::CopyFigure()
         QGuiApplication::clipboard()->setText(text());
 }
 
+bool ResultBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        ToolTips::ShowAt(this, static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void ResultBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Once the focus has moved, since Qt hides any tooltip as it moves.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                ToolTips::ShowBelow(this);
+        });
+}
+
+void ResultBox::focusOutEvent(QFocusEvent* event)
+{
+    QToolTip::hideText();
+    QLineEdit::focusOutEvent(event);
+}
+
 void ResultBox::keyPressEvent(QKeyEvent* event)
 {
+    // Any key but a modifier dismisses a tooltip the keyboard brought up.
+    if (event->key() < Qt::Key_Shift || event->key() > Qt::Key_ScrollLock)
+        QToolTip::hideText();
     if (event->matches(QKeySequence::Copy)) {
         CopyFigure();
         return;

@@ -30,6 +30,11 @@ signals:
     void copyAllRequested();
 
 protected:
+    // The tooltip wrapped to the window's width, and shown below the box when
+    // the keyboard reaches it, as hovering shows it.
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

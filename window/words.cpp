@@ -20,7 +20,7 @@ QString Two(double x, const std::string& sep, bool withSign = false)
 }
 
 // The captions of a tyre's geometry, shared by its tooltip and the copied table.
-const QString kSidewall = QStringLiteral("Wysokość boku");
+const QString kSidewall = QStringLiteral("Wysokość ścianki bocznej");
 const QString kCircumference = QStringLiteral("Obwód");
 const QString kRevolutions = QStringLiteral("Obroty na kilometr");
 
@@ -39,7 +39,10 @@ QString RuleOfThumb(const std::string& sep)
 
 QString Accepted(const rolvant::Range& range, const QString& unit, const std::string& sep)
 {
-    // Every range the program has includes its upper end.
+    // Every range the program has includes its upper end; one open at 0 (the
+    // width) reads as a driver says it, "do 225 mm".
+    if (!range.lowIncluded && range.low == 0)
+        return QStringLiteral("Dozwolone: do %1 %2").arg(Figure(range.high, sep), unit);
     const QString span =
         range.lowIncluded ? QStringLiteral("%1–%2 %3") : QStringLiteral("powyżej %1 do %2 %3");
     return QStringLiteral("Dozwolone: ")
@@ -73,12 +76,12 @@ QString Verdict(const rolvant::Comparison& c, const std::string& sep)
 {
     switch (c.fit) {
     case rolvant::Fit::WithinReplacementBand:
-        return QStringLiteral("Pasuje: zmiana średnicy mieści się w zakresie %1 (tabele "
-                              "zamienników, badania techniczne).")
+        return QStringLiteral("Pasuje: zmiana średnicy mieści się w zakresie %1, którego "
+                              "używają tabele zamienników producentów opon.")
             .arg(Band(sep));
     case rolvant::Fit::WithinRuleOfThumb:
         return QStringLiteral("Na granicy: zmiana średnicy mieści się w %1 (zwyczajowa "
-                              "reguła), ale poza zakresem %2.")
+                              "reguła), ale poza zakresem tabel zamienników, %2.")
             .arg(RuleOfThumb(sep), Band(sep));
     case rolvant::Fit::Outside:
         break;
@@ -89,8 +92,10 @@ QString Verdict(const rolvant::Comparison& c, const std::string& sep)
 QString Fit(const rolvant::Comparison& c, const std::string& sep)
 {
     return Verdict(c, sep)
-           + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nDozwolone rozmiary "
-                            "podaje świadectwo homologacji samochodu.")
+           + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
+                            "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
+                            "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
+                            "homologacji.")
                  .arg(Two(c.diameterChange, sep, true), Two(c.clearanceChange, sep, true));
 }
 
@@ -112,7 +117,8 @@ QString Speedometer(const rolvant::Comparison& c, const std::string& sep)
 
 QString Speed(const rolvant::Comparison& c, double v, const std::string& sep)
 {
-    return QStringLiteral("Przy wskazaniu %1 km/h prędkość rzeczywista: %2 km/h.\nPrzy "
+    return QStringLiteral("W polu: przybliżona prędkość rzeczywista przy wskazaniu %1 km/h, "
+                          "liczona jak zawsze w tym programie; dokładnie: %2 km/h.\nPrzy "
                           "rzeczywistych %1 km/h prędkościomierz pokaże %3 km/h.")
         .arg(Figure(v, sep), Two(rolvant::TrueSpeed(c, v), sep),
              Two(rolvant::SpeedometerReading(c, v), sep));

@@ -18,7 +18,8 @@
 
 namespace Words {
 
-// What an input box accepts: "Dozwolone: 12–17 cali", with "powyżej" where the low end is out.
+// What an input box accepts: "Dozwolone: 12–17 cali"; "do 225 mm" where the range is open at 0,
+// and "powyżej" where another low end is out.
 QString Accepted(const rolvant::Range& range, const QString& unit, const std::string& sep);
 
 // The candidate's profile box accepts its range once rounded: what it adds to Accepted.
@@ -42,7 +43,8 @@ QString Fit(const rolvant::Comparison& c, const std::string& sep);
 // The speed difference's meaning: which way the speedometer errs, and by how much.
 QString Speedometer(const rolvant::Comparison& c, const std::string& sep);
 
-// A speed box's meaning: the exact true speed at its reading, and the reading at that true speed.
+// A speed box's meaning: that its figure is the approximate true speed at its reading, the exact
+// one, and the reading at that true speed.
 QString Speed(const rolvant::Comparison& c, double v, const std::string& sep);
 
 // A tyre's size as its three boxes give it, as a sidewall writes it: "205/55 R16".
