@@ -1,4 +1,5 @@
 #include "accessible.h"
+#include "commandline.h"
 #include "form1.h"
 #include "png.h"
 
@@ -45,13 +46,18 @@ void AnswerHelpOrVersion(const QCoreApplication& app)
 {
     Options options;
     options.parser.parse(app.arguments());
+#ifdef Q_OS_WIN
+    // Windows programs answer /? with their help, in a box titled with the
+    // program's name, its options aligned by tabs as the box's font allows.
+    if (options.parser.isSet(options.help) || app.arguments().contains(QStringLiteral("/?"))) {
+        const QString help = HelpForMessageBox(options.parser.helpText());
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(help.utf16()), L"Rolvant",
+                    MB_OK | MB_ICONINFORMATION);
+        std::exit(EXIT_SUCCESS);
+    }
+#endif
     if (options.parser.isSet(options.help))
         options.parser.showHelp();
-#ifdef Q_OS_WIN
-    // Windows programs answer /? with their help.
-    if (app.arguments().contains(QStringLiteral("/?")))
-        options.parser.showHelp();
-#endif
     if (options.parser.isSet(options.version))
         options.parser.showVersion();
 }

@@ -55,6 +55,16 @@ cancel_message() { # TITLE EXE
     assert_equal "$(installed_state)" "$(cat "$STATE")"
 }
 
+# Started plainly, the uninstaller hands over to a copy of itself and returns
+# 0 before anything is done, which is why the README tells scripts to run it
+# in place; the copy then refuses as the uninstaller in place does.
+@test "while it runs, a plain silent uninstall returns 0 at once, and its copy changes nothing" {
+    run_status "$program_dir/uninstall.exe" /S
+    assert_equal "$status" 0
+    sleep 1
+    assert_equal "$(installed_state)" "$(cat "$STATE")"
+}
+
 @test "while it runs, the installer says so, and on Cancel changes nothing and exits with 3" {
     cancel_message "Instalator programu Rolvant" "$NEXT"
     assert_equal "$status" 3
