@@ -61,7 +61,12 @@ cancel_message() { # TITLE EXE
 @test "while it runs, a plain silent uninstall returns 0 at once, and its copy changes nothing" {
     run_status "$program_dir/uninstall.exe" /S
     assert_equal "$status" 0
-    sleep 1
+    # The copy, Au_.exe in a folder of its own, ends once it has refused.
+    local deadline=$((SECONDS + 20))
+    while pgrep -f 'Au_\.exe' >/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the uninstaller's copy did not end within 20 s"
+        sleep 0.1
+    done
     assert_equal "$(installed_state)" "$(cat "$STATE")"
 }
 
