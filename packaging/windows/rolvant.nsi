@@ -34,7 +34,6 @@ Caption "Instalator programu Rolvant"
 UninstallCaption "Deinstalator programu Rolvant"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Rolvant"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Rolvant ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
@@ -167,7 +166,13 @@ SectionEnd
 Function .onInit
     !insertmacro RefuseWhileRunning
     ; An upgrade keeps what the user chose before: the folder (from the
-    ; uninstall entry, InstallDirRegKey) and the desktop shortcut.
+    ; uninstall entry) and the desktop shortcut. The folder is read here
+    ; rather than by InstallDirRegKey, which ends it with a backslash that the
+    ; folder page would show, as Windows never writes a folder.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+        StrCpy $INSTDIR $0
+    ${EndIf}
     SetShellVarContext all
     ${If} ${FileExists} "$DESKTOP\Rolvant.lnk"
         !insertmacro SelectSection ${SectionDesktop}
