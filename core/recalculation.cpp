@@ -31,6 +31,19 @@ std::optional<std::int16_t> RoundedCandidateProfile(const InputValue& profile, s
     return figure ? ToInteger16(*figure) : std::nullopt;
 }
 
+ReferenceReading ReadReference(const Tyre& reference, std::string_view sep)
+{
+    const auto rim = reference.rim.Number(sep);
+    const auto width = reference.width.Number(sep);
+    const auto profile = reference.profile.Number(sep);
+    ReferenceReading reading;
+    reading.use = {InRange(kRimRange, rim), InRange(kWidthRange, width),
+                   InRange(kProfileRange, profile)};
+    if (reading.use.All())
+        reading.figures = std::array{*rim, *width, *profile};
+    return reading;
+}
+
 Results RecalculationPass(const StoredInputs& in, std::string_view sep)
 {
     using enum Result;
@@ -40,15 +53,13 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
     // NumberToText always reads.
     double d1 = 0, d2 = 0;
 
-    const auto rim1 = in.reference.rim.Number(sep);
-    const auto width1 = in.reference.width.Number(sep);
-    const auto profile1 = in.reference.profile.Number(sep);
-    out.reference = {InRange(kRimRange, rim1), InRange(kWidthRange, width1),
-                     InRange(kProfileRange, profile1)};
-    if (out.reference.All()) {
-        out[ReferenceDiameter] = NumberToText(OverallDiameter(*rim1, *width1, *profile1), sep);
+    const ReferenceReading reference = ReadReference(in.reference, sep);
+    out.reference = reference.use;
+    if (reference.figures) {
+        const auto [rim1, width1, profile1] = *reference.figures;
+        out[ReferenceDiameter] = NumberToText(OverallDiameter(rim1, width1, profile1), sep);
         d1 = *TextToNumber(*out[ReferenceDiameter], sep);
-        out.referenceGeometry = GeometryOf(*width1, *profile1, d1);
+        out.referenceGeometry = GeometryOf(width1, profile1, d1);
     }
 
     const auto profile2 = RoundedCandidateProfile(in.candidate.profile, sep);

@@ -69,6 +69,15 @@ struct TyreUse
     bool All() const { return rim && width && profile; }
 };
 
+// The reference tyre's figures as a pass reads them: the rim (inches), width (mm) and profile
+// (%) where every one reads and lies in its range, and which of them do.
+struct ReferenceReading
+{
+    std::optional<std::array<double, 3>> figures;
+    TyreUse use;
+};
+ReferenceReading ReadReference(const Tyre& reference, std::string_view sep);
+
 // The results, in the order a pass writes them.
 enum class Result : std::size_t {
     ReferenceDiameter,  // mm

@@ -1,0 +1,44 @@
+#include "alternatives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace rolvant {
+
+AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool withinRuleOfThumb)
+{
+    const ReferenceReading read = ReadReference(reference, sep);
+    AlternativeList list{read.use, {}};
+    if (!read.figures)
+        return list;
+    const auto [rim1, width1, profile1] = *read.figures;
+    // The reference's diameter as its box shows it, as the verdict takes it.
+    const double d1 =
+        *TextToNumber(NumberToText(OverallDiameter(rim1, width1, profile1), sep), sep);
+    const int firstRim = int(std::max(kRimRange.low, std::ceil(rim1 - kAlternativeRimsBelow)));
+    const int lastRim = int(std::min(kRimRange.high, std::floor(rim1 + kAlternativeRimsAbove)));
+    const auto [firstWidth, lastWidth, widthStep] = kAlternativeWidths;
+    const auto [firstProfile, lastProfile, profileStep] = kAlternativeProfiles;
+    for (int rim = firstRim; rim <= lastRim; ++rim)
+        for (int width = firstWidth; width <= lastWidth; width += widthStep) {
+            if (std::abs(width - width1) > kAlternativeWidthReach)
+                continue;
+            for (int profile = firstProfile; profile <= lastProfile; profile += profileStep) {
+                if (rim == rim1 && width == width1 && profile == profile1)
+                    continue;
+                std::string diameter = NumberToText(OverallDiameter(rim, width, profile), sep);
+                const Comparison c = Compare(d1, *TextToNumber(diameter, sep));
+                if (c.fit == Fit::WithinReplacementBand
+                    || (withinRuleOfThumb && c.fit == Fit::WithinRuleOfThumb))
+                    list.sizes.push_back({rim, width, profile, std::move(diameter), c});
+            }
+        }
+    std::sort(list.sizes.begin(), list.sizes.end(), [](const Alternative& a, const Alternative& b) {
+        return std::tuple(std::abs(a.comparison.diameterChange), a.rim, a.width, a.profile)
+               < std::tuple(std::abs(b.comparison.diameterChange), b.rim, b.width, b.profile);
+    });
+    return list;
+}
+
+} // namespace rolvant
