@@ -30,7 +30,11 @@ protected slots:
     {
         form_ = std::make_unique<Form1>();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Under Wine on a busy machine the first window of a run can take
+        // several seconds to be activated; asking again does no harm.
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), 20000));
     }
     void cleanup() { form_.reset(); }
 

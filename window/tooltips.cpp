@@ -2,6 +2,7 @@
 
 #include "marks.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QToolTip>
 #include <QWidget>
@@ -24,10 +25,18 @@ void Show(QWidget* widget, const QPoint& at, int msecs)
         QToolTip::hideText();
         return;
     }
-    QToolTip::setPalette(Readable(QToolTip::palette()));
     const int width = widget->window()->width() - kTipMargins;
     QToolTip::showText(at, Wrapped(tip, QFontMetrics(QToolTip::font()), width), widget, QRect(),
                        msecs);
+    // Some styles give the tip its colours as they polish it, as it is shown
+    // (windowsvista takes the theme's tooltip text, a light grey under Wine):
+    // the tip now showing keeps its text readable whatever the style chose.
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->inherits("QTipLabel") && shown->isVisible()) {
+            const QPalette readable = Readable(shown->palette());
+            if (readable != shown->palette())
+                shown->setPalette(readable);
+        }
 }
 
 } // namespace
