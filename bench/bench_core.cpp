@@ -1,4 +1,5 @@
-// The core's number rules and one whole recalculation pass.
+// The core's number rules, one whole recalculation pass, and the alternatives list.
+#include "alternatives.h"
 #include "number.h"
 #include "recalculation.h"
 
@@ -49,6 +50,17 @@ void BM_Pass(benchmark::State& state)
         benchmark::DoNotOptimize(RecalculationPass(inputs, kSep));
 }
 BENCHMARK(BM_Pass);
+
+void BM_Alternatives(benchmark::State& state)
+{
+    // The list the alternatives window makes on each keystroke in a reference
+    // box, with the rule of thumb's sizes as well, the longest it makes.
+    const rolvant::Tyre reference{InputValue(std::string("13")), InputValue(std::string("165")),
+                                  InputValue(std::string("70"))};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rolvant::Alternatives(reference, kSep, true));
+}
+BENCHMARK(BM_Alternatives);
 
 } // namespace
 

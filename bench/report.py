@@ -51,7 +51,8 @@ def main():
     for name, label in (("BM_TextToNumber", "TextToNumber(\"561,2\")"),
                         ("BM_NumberToText", "NumberToText(561.2)"),
                         ("BM_ShowHundredths", "ShowHundredths(4918.507)"),
-                        ("BM_Pass", "one recalculation pass, both tyres in range")):
+                        ("BM_Pass", "one recalculation pass, both tyres in range"),
+                        ("BM_Alternatives", "the alternatives list, rule of thumb too")):
         print(f"{label:50} {core[name]:9.1f} ns")
     print(f"{'one keystroke, setText to seven box writes':50} "
           f"{keystroke['BM_Keystroke'] / 1000:9.2f} us")

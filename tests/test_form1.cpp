@@ -234,17 +234,17 @@ void TestForm1::resultCopiesLikeACell()
 void TestForm1::contextMenuCopies_data()
 {
     QTest::addColumn<QStringList>("typed"); // "box=text", in order, before the menu is opened
-    QTest::addColumn<int>("entry");         // from the top of the menu
+    QTest::addColumn<QString>("entry");     // its words, or "" for the first, Copy
     QTest::addColumn<int>("selected");      // characters selected from the start, 0 for none
     QTest::addColumn<QString>("copied");    // '#' stands for this locale's separator
 
-    QTest::newRow("Copy with nothing selected") << QStringList() << 0 << 0 << "98#37";
-    QTest::newRow("Copy with part selected") << QStringList() << 0 << 2 << "98";
+    QTest::newRow("Copy with nothing selected") << QStringList() << "" << 0 << "98#37";
+    QTest::newRow("Copy with part selected") << QStringList() << "" << 2 << "98";
     // Each tyre's figures under a heading that names its size, what compares
     // them under a heading of its own, then what the figures mean.
     const QString compared = "\t\t\t\t\t";
     QTest::newRow("every result as a table")
-        << QStringList() << -1 << 0
+        << QStringList() << "Kopiuj wszystkie wyniki" << 0
         << "\tWzorcowa opona 165/70 R13\t\tTarkon 185/60 R13\t\tTarkon względem wzorcowej\n"
            "Średnica koła\t561#2\tmm\t552#2\tmm\n"
            "Różnica średnicy koła"
@@ -269,7 +269,7 @@ void TestForm1::contextMenuCopies_data()
     // start-up pair say, in a cell of their own, that they are not current.
     const QString stale = "\tnieaktualne\n";
     QTest::newRow("a candidate out of range marks what is not current")
-        << QStringList{"2=18"} << -1 << 0
+        << QStringList{"2=18"} << "Kopiuj wszystkie wyniki" << 0
         << "\tWzorcowa opona 165/70 R13\t\tTarkon 185/60 R18\t\tTarkon względem wzorcowej\n"
            "Średnica koła\t561#2\tmm\t552#2\tmm\t\t\tnieaktualne: Tarkon\n"
            "Różnica średnicy koła"
@@ -293,11 +293,11 @@ void TestForm1::contextMenuCopies_data()
 }
 
 // Opens a result box's context menu from the keyboard, as the Menu key
-// does, and picks an entry (-1 for the last).
+// does, and picks an entry.
 void TestForm1::contextMenuCopies()
 {
     QFETCH(QStringList, typed);
-    QFETCH(int, entry);
+    QFETCH(QString, entry);
     QFETCH(int, selected);
     QFETCH(QString, copied);
 
@@ -310,8 +310,11 @@ void TestForm1::contextMenuCopies()
         result->setSelection(0, selected);
     QMenu* menu = OpenContextMenu(result);
     QVERIFY(menu);
-    const QList<QAction*> entries = menu->actions();
-    QAction* picked = entries.at(entry < 0 ? entries.size() - 1 : entry);
+    QAction* picked = menu->actions().constFirst();
+    for (QAction* action : menu->actions())
+        if (!entry.isEmpty() && action->text() == entry)
+            picked = action;
+    QVERIFY(entry.isEmpty() || picked->text() == entry);
     QVERIFY(picked->isEnabled());
     picked->trigger();
     menu->close();

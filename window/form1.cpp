@@ -1,13 +1,16 @@
 #include "form1.h"
 
+#include "alternativeswindow.h"
 #include "copiedtable.h"
 #include "fontfit.h"
 #include "marks.h"
 #include "png.h"
 #include "words.h"
 
+#include <QCloseEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 namespace {
@@ -49,8 +52,15 @@ Form1::Form1(QWidget* parent)
         connect(inputs[i], &InputBox::designationPasted, this,
                 [this, reference](const rolvant::Designation& size) { FillTyre(reference, size); });
     }
-    for (ResultBox* box : ResultBoxes())
+    for (ResultBox* box : ResultBoxes()) {
         connect(box, &ResultBox::copyAllRequested, this, &Form1::CopyAllResults);
+        connect(box, &ResultBox::alternativesRequested, this, &Form1::ShowAlternatives);
+    }
+    for (InputBox* box : inputs)
+        connect(box, &InputBox::alternativesRequested, this, &Form1::ShowAlternatives);
+    // Ctrl+R anywhere in the window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+            &Form1::ShowAlternatives);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
@@ -69,6 +79,8 @@ Form1::Form1(QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
 }
+
+Form1::~Form1() = default;
 
 std::array<ResultBox*, rolvant::kResultCount> Form1::ResultBoxes() const
 {
@@ -195,6 +207,25 @@ void Form1::Oblicz()
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i)
         inputs[i]->SetUsed(used[i]);
+    if (alternatives_)
+        alternatives_->SetReference(stored.reference);
+}
+
+// A row taken there goes into the candidate's boxes by the way a pasted size does.
+void Form1::ShowAlternatives()
+{
+    if (!alternatives_) {
+        alternatives_ = std::make_unique<AlternativesWindow>(separator_);
+        connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
+                [this](const rolvant::Designation& size) { FillTyre(false, size); });
+        alternatives_->SetReference({Felga1, Szerokosc1, Profil1});
+    }
+    if (alternatives_->isVisible()) {
+        alternatives_->raise();
+        alternatives_->activateWindow();
+    } else {
+        alternatives_->ShowBeside(this);
+    }
 }
 
 // The three figures as if typed, in one step that one undo takes back.
@@ -288,6 +319,14 @@ void Form1::CopyAllResults() const
         while (!row.isEmpty() && row.constLast().isEmpty())
             row.removeLast();
     CopyTable(rows);
+}
+
+// The alternatives window goes with the main one.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (alternatives_)
+        alternatives_->close();
+    QWidget::closeEvent(event);
 }
 
 void Form1::changeEvent(QEvent* event)

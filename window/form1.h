@@ -27,8 +27,11 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+
+class AlternativesWindow;
 
 class Form1 : public QWidget, private Ui::Form1
 {
@@ -36,9 +39,14 @@ class Form1 : public QWidget, private Ui::Form1
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Opens the window of the sizes that may replace the reference, or raises the one there is.
+    void ShowAlternatives();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -86,6 +94,9 @@ private:
 
     // The last size pasted into a tyre's boxes, for undo and redo.
     TyreFill fill_;
+
+    // The alternatives window, made when it is first asked for.
+    std::unique_ptr<AlternativesWindow> alternatives_;
 
     // Whether the window has been centred with its frame, once the window
     // manager has told how large the frame is.

@@ -156,5 +156,7 @@ void InputBox::contextMenuEvent(QContextMenuEvent* event)
                 redo();
         });
     }
+    menu->addSeparator();
+    menu->addAction(Words::AlternativesEntry(), this, &InputBox::alternativesRequested);
     menu->popup(event->globalPos());
 }

@@ -26,6 +26,9 @@ public:
     void SetUsed(bool used);
 
 signals:
+    // The context menu's "Zamienniki rozmiaru…".
+    void alternativesRequested();
+
     // A text pasted into the box was one whole tyre size; the window fills the tyre with it.
     void designationPasted(const rolvant::Designation& size);
 

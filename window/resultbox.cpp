@@ -97,5 +97,7 @@ void ResultBox::contextMenuEvent(QContextMenuEvent* event)
     connect(copy, &QAction::triggered, this, &ResultBox::CopyFigure);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Kopiuj wszystkie wyniki"), this, &ResultBox::copyAllRequested);
+    menu->addSeparator();
+    menu->addAction(Words::AlternativesEntry(), this, &ResultBox::alternativesRequested);
     menu->popup(event->globalPos());
 }

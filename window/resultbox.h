@@ -26,6 +26,9 @@ public:
     void CopyFigure();
 
 signals:
+    // The context menu's "Zamienniki rozmiaru…".
+    void alternativesRequested();
+
     // The context menu's "Kopiuj wszystkie wyniki".
     void copyAllRequested();
 

@@ -217,4 +217,54 @@ QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::strin
     return rows;
 }
 
+QString FitWord(rolvant::Fit fit)
+{
+    switch (fit) {
+    case rolvant::Fit::WithinReplacementBand:
+        return QStringLiteral("Pasuje");
+    case rolvant::Fit::WithinRuleOfThumb:
+        return QStringLiteral("Na granicy");
+    case rolvant::Fit::Outside:
+        break;
+    }
+    return QStringLiteral("Nie pasuje");
+}
+
+QStringList AlternativeHeadings()
+{
+    return {QStringLiteral("Rozmiar"),
+            QStringLiteral("Średnica"),
+            QStringLiteral("Zmiana"),
+            QStringLiteral("Prześwit"),
+            QStringLiteral("Prędkościomierz przy 100 km/h"),
+            QStringLiteral("Ocena")};
+}
+
+QString AlternativesCount(const QString& referenceSize, std::size_t count)
+{
+    return QStringLiteral("Rozmiary o średnicy bliskiej wzorcowej opony %1: %2. To rozmiary "
+                          "nominalne; czy producent je oferuje i czy dopuszczają je dokumenty "
+                          "samochodu, powiedzą sklep i te dokumenty.")
+        .arg(referenceSize)
+        .arg(count);
+}
+
+QString AlternativesUnusable(const rolvant::TyreUse& use)
+{
+    QStringList unused;
+    if (!use.rim)
+        unused << QStringLiteral("rozmiar felgi");
+    if (!use.width)
+        unused << QStringLiteral("szerokość opony");
+    if (!use.profile)
+        unused << QStringLiteral("profil opony");
+    return QStringLiteral("Brak zamienników: wzorcowa opona nie ma poprawnej liczby w polu: %1.")
+        .arg(unused.join(QStringLiteral(", ")));
+}
+
+QString AlternativesEntry()
+{
+    return QStringLiteral("Zamienniki rozmiaru…");
+}
+
 } // namespace Words

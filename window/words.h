@@ -83,4 +83,18 @@ QList<QStringList> GeometryRows(const rolvant::TyreGeometry& reference,
 // verdict in a row of its own.
 QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep);
 
+// The first words of a verdict, as the alternatives window's last column gives them.
+QString FitWord(rolvant::Fit fit);
+
+// The alternatives window's column headings.
+QStringList AlternativeHeadings();
+
+// What the alternatives window's line says: how many sizes it lists for the reference, and what
+// they are; or, while the reference cannot be used, which of its figures is not.
+QString AlternativesCount(const QString& referenceSize, std::size_t count);
+QString AlternativesUnusable(const rolvant::TyreUse& use);
+
+// The entry of every box's context menu that opens the alternatives window.
+QString AlternativesEntry();
+
 } // namespace Words

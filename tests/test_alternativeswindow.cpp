@@ -1,0 +1,267 @@
+#include "alternativeswindow.h"
+#include "windowsupport.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+
+// The window of the sizes that may replace the reference, opened from the
+// real main window and driven as a user drives it.
+class TestAlternativesWindow : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void besideTheMainWindow_data();
+    void besideTheMainWindow();
+    void opensOnce_data();
+    void opensOnce();
+    void listsTheReferencesSizes();
+    void ruleOfThumbAddsItsSizes();
+    void followsTheReference();
+    void takingARow_data();
+    void takingARow();
+    void copiesTheSelectedRows();
+    void headingSorts();
+    void closing();
+
+private:
+    // The alternatives window once it shows, opened with Ctrl+R in the main window.
+    AlternativesWindow* Open() const
+    {
+        QTest::keyClick(box(1), Qt::Key_R, Qt::ControlModifier);
+        AlternativesWindow* shown = Shown();
+        if (shown)
+            shown->findChild<QTableView*>()->setFocus();
+        return shown;
+    }
+    static AlternativesWindow* Shown()
+    {
+        AlternativesWindow* shown = nullptr;
+        const auto visible = [&shown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* a = qobject_cast<AlternativesWindow*>(w); a && a->isVisible())
+                    shown = a;
+            return shown != nullptr;
+        };
+        return QTest::qWaitFor(visible, 5000) ? shown : nullptr;
+    }
+    static int Windows()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<AlternativesWindow*>(w) != nullptr;
+        return n;
+    }
+    // The table's rows as shown, each cell parted by a space.
+    static QStringList Rows(const AlternativesWindow* window)
+    {
+        const QAbstractItemModel* model = window->findChild<QTableView*>()->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells << model->index(r, c).data().toString();
+            rows << cells.join(u' ');
+        }
+        return rows;
+    }
+    QString local(const QString& commaText) const
+    {
+        return QString::fromStdString(Localize(commaText.toStdString(), sep_));
+    }
+
+    std::string sep_;
+};
+
+void TestAlternativesWindow::initTestCase()
+{
+    sep_ = QLocale::system().decimalPoint().toStdString();
+}
+
+void TestAlternativesWindow::besideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");   // the main window's frame
+    QTest::addColumn<QRect>("screen"); // the screen's room for windows
+    QTest::addColumn<QPoint>("at");    // where a 440 × 400 frame goes
+    const QRect fullHd(0, 0, 1920, 1040);
+    QTest::newRow("to the right where there is room")
+        << QRect(699, 348, 522, 370) << fullHd << QPoint(1221, 348);
+    QTest::newRow("to the left where the right has none")
+        << QRect(1300, 100, 522, 370) << fullHd << QPoint(860, 100);
+    QTest::newRow("neither: against the edge with more room")
+        << QRect(251, 200, 522, 370) << QRect(0, 0, 1024, 768) << QPoint(584, 200);
+    QTest::newRow("neither, the left roomier")
+        << QRect(400, 0, 522, 370) << QRect(0, 0, 1024, 768) << QPoint(0, 0);
+    QTest::newRow("kept within a second screen")
+        << QRect(1920 + 100, 700, 522, 370) << QRect(1920, 0, 1280, 1000) << QPoint(2542, 600);
+}
+
+void TestAlternativesWindow::besideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, at);
+    QCOMPARE(BesidePosition(main, QSize(440, 400), screen), at);
+}
+
+void TestAlternativesWindow::opensOnce_data()
+{
+    QTest::addColumn<int>("box"); // whose menu opens it, 0 for Ctrl+R
+    QTest::newRow("Ctrl+R") << 0;
+    QTest::newRow("an input box's menu") << 4;
+    QTest::newRow("a result box's menu") << 9;
+}
+
+// Asked for again, it raises the one window there is, with a title that names it.
+void TestAlternativesWindow::opensOnce()
+{
+    QFETCH(int, box);
+    for (int time = 0; time < 2; ++time) {
+        if (box == 0) {
+            QTest::keyClick(this->box(3), Qt::Key_R, Qt::ControlModifier);
+        } else {
+            QMenu* menu = OpenContextMenu(this->box(box));
+            QVERIFY(menu);
+            QAction* last = menu->actions().constLast();
+            QCOMPARE(last->text(), QStringLiteral("Zamienniki rozmiaru…"));
+            last->trigger();
+            menu->close();
+        }
+        AlternativesWindow* window = Shown();
+        QVERIFY(window);
+        QVERIFY(window->windowTitle().contains(QStringLiteral("Zamienniki")));
+        QCOMPARE(Windows(), 1);
+    }
+}
+
+// The start-up reference, 165/70 R13: the nearest size first, its figures as
+// the main window would show them, and the line that counts them.
+void TestAlternativesWindow::listsTheReferencesSizes()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    const QStringList rows = Rows(window);
+    QCOMPARE(rows.size(), 27);
+    QCOMPARE(rows.first(), local("145/80 R13 562,2 +0,18 +0,50 99,82 Pasuje"));
+    QCOMPARE(rows.last(), local("195/50 R14 550,6 -1,89 -5,30 101,93 Pasuje"));
+    const auto* line = window->findChild<QLabel*>(QStringLiteral("countLine"));
+    QVERIFY2(line->text().contains(QStringLiteral("165/70 R13: 27.")), qPrintable(line->text()));
+    QVERIFY(line->text().contains(QStringLiteral("nominalne")));
+}
+
+void TestAlternativesWindow::ruleOfThumbAddsItsSizes()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    window->findChild<QCheckBox*>()->setChecked(true);
+    const QStringList rows = Rows(window);
+    QCOMPARE(rows.size(), 51);
+    QVERIFY(rows.contains(local("155/70 R14 572,6 +2,03 +5,70 98,01 Na granicy")));
+}
+
+// Each keystroke in a reference box lists afresh; while the reference is not
+// usable, the table is empty and the line says which figure.
+void TestAlternativesWindow::followsTheReference()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    Type({"1=16", "3=205", "5=55"}, sep_);
+    QCOMPARE(Rows(window).first(), local("225/50 R16 631,4 -0,08 -0,25 100,08 Pasuje"));
+    Type({"3=2"}, sep_);
+    QCOMPARE(Rows(window).size(), 0);
+    Type({"1=11"}, sep_);
+    QCOMPARE(Rows(window).size(), 0);
+    const QString line = window->findChild<QLabel*>(QStringLiteral("countLine"))->text();
+    QVERIFY2(line.contains(QStringLiteral("rozmiar felgi"))
+                 && !line.contains(QStringLiteral("profil")),
+             qPrintable(line));
+}
+
+void TestAlternativesWindow::takingARow_data()
+{
+    QTest::addColumn<QString>("how"); // double click or Enter
+    QTest::newRow("a double click") << "double click";
+    QTest::newRow("Enter") << "Enter";
+}
+
+// A row goes into the candidate's boxes as if typed, in one step that one
+// Ctrl+Z takes back, and the main window recalculates at once.
+void TestAlternativesWindow::takingARow()
+{
+    QFETCH(QString, how);
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    const QModelIndex second = table->model()->index(1, 0);
+    table->setCurrentIndex(second);
+    if (how == u"Enter") {
+        QTest::keyClick(table, Qt::Key_Return);
+    } else {
+        const QPoint at = table->visualRect(second).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(box(2)->text(), QStringLiteral("15"));
+    QCOMPARE(box(4)->text(), QStringLiteral("165"));
+    QCOMPARE(box(6)->text(), QStringLiteral("55"));
+    QCOMPARE(box(8)->text(), local("562,5"));
+    QTest::keySequence(box(4), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(box(2)->text(), QStringLiteral("13"));
+    QCOMPARE(box(4)->text(), QStringLiteral("185"));
+    QCOMPARE(box(6)->text(), QStringLiteral("60"));
+}
+
+// Ctrl+C copies the selected rows under the headings, as a spreadsheet pastes them.
+void TestAlternativesWindow::copiesTheSelectedRows()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    table->selectRow(0);
+    table->selectionModel()->select(table->model()->index(2, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             local("Rozmiar\tŚrednica\tZmiana\tPrześwit\tPrędkościomierz przy 100 km/h\tOcena\n"
+                   "145/80 R13\t562,2\t+0,18\t+0,50\t99,82\tPasuje\n"
+                   "155/75 R13\t562,7\t+0,27\t+0,75\t99,73\tPasuje\n"));
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 28);
+}
+
+// A click on a heading sorts by that column, as in any table.
+void TestAlternativesWindow::headingSorts()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    QHeaderView* header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    const QStringList rows = Rows(window);
+    QVERIFY2(rows.first().startsWith(QStringLiteral("195/50 R14 ")), qPrintable(rows.first()));
+    QVERIFY2(rows.last().startsWith(QStringLiteral("145/65 R15 ")), qPrintable(rows.last()));
+}
+
+// Escape closes it, and it goes with the main window.
+void TestAlternativesWindow::closing()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    QTest::keyClick(window->findChild<QTableView*>(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    window = Open();
+    QVERIFY(window);
+    form_->close();
+    QTRY_VERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(TestAlternativesWindow)
+#include "test_alternativeswindow.moc"
