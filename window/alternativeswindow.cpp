@@ -51,6 +51,10 @@ QVariant AlternativesModel::data(const QModelIndex& index, int role) const
     const rolvant::Alternative& a = sizes_[std::size_t(index.row())];
     if (role == Qt::DisplayRole)
         return texts_[std::size_t(index.row())][index.column()];
+    // A screen reader reading a row hears each cell with its heading.
+    if (role == Qt::AccessibleTextRole)
+        return QStringLiteral("%1: %2").arg(Words::AlternativeHeadings().value(index.column()),
+                                            texts_[std::size_t(index.row())][index.column()]);
     if (role == Qt::TextAlignmentRole && index.column() > 0 && index.column() < 5)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::UserRole)
@@ -127,6 +131,8 @@ void AlternativesWindow::List()
         countLine->setText(Words::AlternativesUnusable(list.reference));
     }
     model_.SetSizes(std::move(list.sizes), separator_);
+    // A screen reader hears the count line as the table's description.
+    table->setAccessibleDescription(countLine->text());
 }
 
 QPoint BesidePosition(const QRect& mainFrame, const QSize& frame, const QRect& screen)

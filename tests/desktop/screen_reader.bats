@@ -130,3 +130,33 @@ keys() {
     keys Tab Tab Tab Tab Tab Tab
     heard "Nieaktualne, liczby dla 165/70 R15"
 }
+
+@test "Ctrl+R opens the alternatives window: its title, then its check box, are heard" {
+    xs_click Text1
+    keys ctrl+a 1 3
+    mark
+    keys ctrl+r
+    heard "Zamienniki rozmiaru"
+    heard "Także w granicach"
+}
+
+@test "Tab reaches the table, which is heard with its name and how many sizes it lists" {
+    mark
+    keys Tab
+    heard "Zamienniki rozmiaru"
+    heard "Rozmiary o średnicy bliskiej wzorcowej opony 165/70 R13: 27"
+}
+
+@test "a row's cells are heard, each with its column's heading" {
+    mark
+    keys Right
+    heard "Rozmiar: 145/80 R13"
+    heard "Średnica: 562,2"
+    heard "Prędkościomierz przy 100 km/h: 99,82"
+}
+
+@test "Tab reaches the window's Zamknij" {
+    mark
+    keys Tab
+    heard "Zamknij"
+}
