@@ -52,6 +52,8 @@ private slots:
     void wrongSeparatorIsExplained_data();
     void wrongSeparatorIsExplained();
     void keyboardSeesTheMeaning();
+    void hoveringShowsTheWrappedTip_data();
+    void hoveringShowsTheWrappedTip();
     void toolTipsFitTheWindow_data();
     void toolTipsFitTheWindow();
     void closingEndsTheProgram_data();
@@ -938,6 +940,28 @@ void TestForm1::keyboardSeesTheMeaning()
     QTRY_VERIFY(!QToolTip::isVisible());
     QTest::keyClick(box(9), Qt::Key_Backtab, Qt::ShiftModifier);
     shown(box(8));
+}
+
+void TestForm1::hoveringShowsTheWrappedTip_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("an input") << 4;
+    QTest::newRow("the longest result") << 10;
+}
+
+// The pointer resting on a box shows the same tooltip, wrapped to the window.
+void TestForm1::hoveringShowsTheWrappedTip()
+{
+    QFETCH(int, box);
+    Type({"2=14"}, sep_);
+    QLineEdit* hovered = this->box(box);
+    const QPoint at = hovered->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, hovered->mapToGlobal(at));
+    QApplication::sendEvent(hovered, &rest);
+    QWidget* tip = ShownToolTip();
+    QVERIFY(tip);
+    QCOMPARE(QToolTip::text().simplified(), hovered->toolTip().simplified());
+    QVERIFY2(tip->width() <= form_->width(), qPrintable(QString::number(tip->width())));
 }
 
 void TestForm1::toolTipsFitTheWindow_data()

@@ -70,11 +70,7 @@ bool InputBox::TakeDesignation(const QString& text)
 
 bool InputBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        ToolTips::ShowAt(this, static_cast<QHelpEvent*>(event)->globalPos());
-        return true;
-    }
-    return QLineEdit::event(event);
+    return ToolTips::Shown(this, event) || QLineEdit::event(event);
 }
 
 void InputBox::keyPressEvent(QKeyEvent* event)

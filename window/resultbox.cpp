@@ -49,11 +49,7 @@ void ResultBox::CopyFigure()
 
 bool ResultBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        ToolTips::ShowAt(this, static_cast<QHelpEvent*>(event)->globalPos());
-        return true;
-    }
-    return QLineEdit::event(event);
+    return ToolTips::Shown(this, event) || QLineEdit::event(event);
 }
 
 void ResultBox::focusInEvent(QFocusEvent* event)

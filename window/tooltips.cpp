@@ -3,6 +3,7 @@
 #include "marks.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QStringList>
 #include <QToolTip>
 #include <QWidget>
@@ -75,9 +76,12 @@ QPalette Readable(const QPalette& palette)
     return readable;
 }
 
-void ShowAt(QWidget* widget, const QPoint& globalPos)
+bool Shown(QWidget* widget, QEvent* event)
 {
-    Show(widget, globalPos, -1);
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    Show(widget, static_cast<QHelpEvent*>(event)->globalPos(), -1);
+    return true;
 }
 
 void ShowBelow(QWidget* widget)

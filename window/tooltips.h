@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QString>
 
-class QPoint;
+class QEvent;
 class QWidget;
 
 namespace ToolTips {
@@ -20,8 +20,9 @@ QString Wrapped(const QString& text, const QFontMetrics& metrics, int width);
 // colour group: black or white, whichever stands out more, where the style's own does not.
 QPalette Readable(const QPalette& palette);
 
-// Shows the widget's tooltip at a point on the screen, as hovering does.
-void ShowAt(QWidget* widget, const QPoint& globalPos);
+// Shows the widget's tooltip where the pointer rests, wrapped, for a tooltip event; false for any
+// other event.
+bool Shown(QWidget* widget, QEvent* event);
 
 // Shows the widget's tooltip just below it, until the focus moves or a key is pressed.
 void ShowBelow(QWidget* widget);
