@@ -16,6 +16,11 @@
 // tooltips) lives in InputBox and ResultBox, the words in words.h, the marks
 // in marks.h and the font fit in fontfit.h.
 //
+// Ctrl+R and the last entry of every box's menu open the alternatives window
+// (alternativeswindow.h), made when first asked for. Each pass hands it the
+// reference, and a size taken there comes back through FillTyre, the way a
+// pasted size fills a tyre.
+//
 // Command1 is auto-default in the form: Enter presses it while it has focus,
 // as Space does. Form1 is no dialog, so Enter anywhere else does nothing.
 #pragma once
