@@ -187,8 +187,8 @@ std::optional<ServiceDescription> Service(Cursor& c)
     // A letter with a figure glued to it ("R17") is another size's construction, not a speed.
     const Token* glued = c.Peek(1);
     if (!(glued && glued->kind == Token::Number && !glued->spaced))
-        if (const auto symbol =
-                c.TakeWord({"l", "m", "n", "p", "q", "r", "s", "t", "u", "h", "v", "w", "y"}))
+        if (const auto symbol = c.TakeWord({"f", "g", "j", "k", "l", "m", "n", "p", "q", "r", "s",
+                                            "t", "u", "h", "v", "w", "y"}))
             service.speedSymbol = char((*symbol)[0] - 'a' + 'A');
     if (service.inBrackets && !c.TakeSign(')')) {
         c.i = start;

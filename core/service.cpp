@@ -1,0 +1,77 @@
+#include "service.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace rolvant {
+
+namespace {
+
+// kg at load indices 60, 61, … 140.
+constexpr std::array<int, 81> kLoadKg = {
+    250,  257,  265,  272,  280,  290,  300,  307,  315,  325,  335,  345,  355,  365,
+    375,  387,  400,  412,  425,  437,  450,  462,  475,  487,  500,  515,  530,  545,
+    560,  580,  600,  615,  630,  650,  670,  690,  710,  730,  750,  775,  800,  825,
+    850,  875,  900,  925,  950,  975,  1000, 1030, 1060, 1090, 1120, 1150, 1180, 1215,
+    1250, 1285, 1320, 1360, 1400, 1450, 1500, 1550, 1600, 1650, 1700, 1750, 1800, 1850,
+    1900, 1950, 2000, 2060, 2120, 2180, 2240, 2300, 2360, 2430, 2500};
+constexpr int kFirstLoadIndex = 60;
+
+constexpr std::pair<char, int> kSpeedKmh[] = {
+    {'F', 80},  {'G', 90},  {'J', 100}, {'K', 110}, {'L', 120}, {'M', 130},
+    {'N', 140}, {'P', 150}, {'Q', 160}, {'R', 170}, {'S', 180}, {'T', 190},
+    {'U', 200}, {'H', 210}, {'V', 240}, {'W', 270}, {'Y', 300}};
+
+bool HasMark(const Designation& d, std::string_view mark)
+{
+    return std::find(d.marks.cbegin(), d.marks.cend(), mark) != d.marks.cend();
+}
+
+// A rating as a figure to compare: "(Y)" stands above every plain 300.
+int Rank(const SpeedRating& s)
+{
+    return s.kmh * 2 + (s.above ? 1 : 0);
+}
+
+} // namespace
+
+std::optional<int> LoadCapacity(int loadIndex)
+{
+    const int i = loadIndex - kFirstLoadIndex;
+    if (i < 0 || i >= int(kLoadKg.size()))
+        return std::nullopt;
+    return kLoadKg[std::size_t(i)];
+}
+
+std::optional<SpeedRating> SpeedRatingOf(char symbol, bool inBrackets)
+{
+    for (const auto& [s, kmh] : kSpeedKmh)
+        if (s == symbol)
+            return SpeedRating{kmh, inBrackets && symbol == 'Y'};
+    return std::nullopt;
+}
+
+std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
+                                              const Designation& candidate)
+{
+    if (!reference.service || !candidate.service || reference.service->loadIndices.empty()
+        || candidate.service->loadIndices.empty())
+        return std::nullopt;
+    const auto kg1 = LoadCapacity(reference.service->loadIndices.front());
+    const auto kg2 = LoadCapacity(candidate.service->loadIndices.front());
+    const auto speed1 =
+        SpeedRatingOf(reference.service->speedSymbol, reference.service->inBrackets);
+    const auto speed2 =
+        SpeedRatingOf(candidate.service->speedSymbol, candidate.service->inBrackets);
+    if (!kg1 || !kg2 || !speed1 || !speed2)
+        return std::nullopt;
+    LoadAndSpeed judged{*kg1,  *kg2, *speed1, *speed2, *kg2 >= *kg1, Rank(*speed2) >= Rank(*speed1),
+                        false, false};
+    judged.winterLowerSpeed =
+        !judged.speedEnough && HasMark(candidate, "3PMSF") && speed2->kmh >= kLowestWinterKmh;
+    judged.extraLoadAtXlPressure = HasMark(candidate, "XL") && !HasMark(reference, "XL");
+    return judged;
+}
+
+} // namespace rolvant

@@ -1,0 +1,44 @@
+// A tyre's service description, by the standard tables (ISO 4000-1, as ETRTO
+// publishes them): the load a load index carries and the top speed a speed
+// symbol allows; and whether a candidate's is enough where the reference's is.
+#pragma once
+
+#include "designation.h"
+
+#include <optional>
+
+namespace rolvant {
+
+// The load one tyre carries at this load index, in kg, for indices 60 to 140; nullopt otherwise.
+std::optional<int> LoadCapacity(int loadIndex);
+
+// The top speed a speed symbol allows, in km/h, for F to Y ('Y' in brackets: above 300 km/h);
+// nullopt for any other.
+struct SpeedRating
+{
+    int kmh;
+    bool above; // "(Y)": more than kmh, how much more unknown
+};
+std::optional<SpeedRating> SpeedRatingOf(char symbol, bool inBrackets);
+
+// The lowest speed symbol a winter tyre with the snowflake mark may have in place of a faster
+// one, with a sticker of its top speed in the driver's view: Q, 160 km/h.
+inline constexpr int kLowestWinterKmh = 160;
+
+// Whether the candidate's service description is enough where the reference's is.
+struct LoadAndSpeed
+{
+    int referenceKg, candidateKg; // by each tyre's single-mounting index
+    SpeedRating reference, candidate;
+    bool loadEnough;            // the candidate carries at least the reference's kg
+    bool speedEnough;           // and reaches at least its km/h, never judged by letter
+    bool winterLowerSpeed;      // slower, but a 3PMSF tyre at Q or above: allowed with a sticker
+    bool extraLoadAtXlPressure; // an XL candidate for a standard tyre: its load needs XL pressure
+};
+
+// Judges the two service descriptions; nullopt where either tyre's is not known in full (no
+// service description, a load index outside the table, no speed symbol or one outside it).
+std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
+                                              const Designation& candidate);
+
+} // namespace rolvant
