@@ -207,7 +207,8 @@ void Form1::Oblicz()
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i)
         inputs[i]->SetUsed(used[i]);
-    if (alternatives_)
+    // The alternatives list only while its window shows; it is made afresh as the window opens.
+    if (alternatives_ && alternatives_->isVisible())
         alternatives_->SetReference(stored.reference);
 }
 
@@ -218,8 +219,9 @@ void Form1::ShowAlternatives()
         alternatives_ = std::make_unique<AlternativesWindow>(separator_);
         connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
                 [this](const rolvant::Designation& size) { FillTyre(false, size); });
-        alternatives_->SetReference({Felga1, Szerokosc1, Profil1});
     }
+    if (!alternatives_->isVisible())
+        alternatives_->SetReference({Felga1, Szerokosc1, Profil1});
     if (alternatives_->isVisible()) {
         alternatives_->raise();
         alternatives_->activateWindow();

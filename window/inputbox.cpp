@@ -35,7 +35,6 @@ void InputBox::Configure(const QString& accepted, const std::string& separator, 
 
 void InputBox::SetUsed(bool used)
 {
-    used_ = used;
     Marks::Set(this, Marks::kUnused, !used);
     ShowToolTip();
 }
@@ -45,7 +44,7 @@ void InputBox::ShowToolTip()
     QString tip = accepted_;
     // A figure typed with the other everyday separator says which one is
     // expected, in the tooltip and so to a screen reader too.
-    if (!used_)
+    if (property(Marks::kUnused).toBool())
         if (const auto mistaken = rolvant::MistakenSeparator(text().toStdString(), separator_))
             tip += Words::SeparatorExpected(separator_, *mistaken);
     if (!pasteNote_.isEmpty())

@@ -51,7 +51,6 @@ private:
     QString accepted_;
     std::string separator_;
     TyreFill* fill_ = nullptr;
-    bool used_ = true;
     // Why the last text pasted was not split, kept while the box shows what that paste left.
     QString pasteNote_;
     QString pasteLeft_; // null until the paste has changed the text

@@ -49,20 +49,22 @@ void TyreFill::Write(const std::array<QString, 3>& texts)
     }
 }
 
+// Takes the fill back, or puts it again, where the boxes show what the other step left.
+bool TyreFill::Step(const QLineEdit* box, bool undo)
+{
+    if (!(undo ? CanUndo(box) : CanRedo(box)))
+        return false;
+    undone_ = undo;
+    Write(undo ? before_ : after_);
+    return true;
+}
+
 bool TyreFill::Undo(const QLineEdit* box)
 {
-    if (!CanUndo(box))
-        return false;
-    undone_ = true;
-    Write(before_);
-    return true;
+    return Step(box, true);
 }
 
 bool TyreFill::Redo(const QLineEdit* box)
 {
-    if (!CanRedo(box))
-        return false;
-    undone_ = false;
-    Write(after_);
-    return true;
+    return Step(box, false);
 }

@@ -27,6 +27,7 @@ public:
 
 private:
     bool Shows(const QLineEdit* box, const std::array<QString, 3>& texts) const;
+    bool Step(const QLineEdit* box, bool undo);
     void Write(const std::array<QString, 3>& texts);
 
     std::array<QLineEdit*, 3> boxes_{};
