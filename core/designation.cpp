@@ -1,6 +1,7 @@
 #include "designation.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,21 +10,23 @@ namespace rolvant {
 
 namespace {
 
-// The text in plain ASCII lower case, with the look-alikes people paste
-// (no-break, thin and narrow spaces, tabs and line ends, slashes and dashes of
-// other kinds) made plain.
+// The text in lower case (ASCII, and the Polish letters), with the look-alikes
+// people paste (no-break, thin and narrow spaces, tabs and line ends, slashes
+// and dashes of other kinds) made plain.
 std::string Plain(std::string_view text)
 {
-    static constexpr std::pair<std::string_view, char> kLookAlikes[] = {
-        {"\u00A0", ' '}, {"\u2009", ' '}, {"\u202F", ' '}, {"\u2044", '/'},
-        {"\u2215", '/'}, {"\uFF0F", '/'}, {"\u2013", '-'}, {"\u2014", '-'},
+    static constexpr std::pair<std::string_view, std::string_view> kLookAlikes[] = {
+        {"\u00A0", " "}, {"\u2009", " "}, {"\u202F", " "}, {"\u2044", "/"}, {"\u2215", "/"},
+        {"\uFF0F", "/"}, {"\u2013", "-"}, {"\u2014", "-"}, {"Ą", "ą"},      {"Ć", "ć"},
+        {"Ę", "ę"},      {"Ł", "ł"},      {"Ń", "ń"},      {"Ó", "ó"},      {"Ś", "ś"},
+        {"Ź", "ź"},      {"Ż", "ż"},
     };
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         bool replaced = false;
         for (const auto& [from, to] : kLookAlikes)
             if (text.substr(i).starts_with(from)) {
-                out.push_back(to);
+                out += to;
                 i += from.size();
                 replaced = true;
                 break;
@@ -184,9 +187,11 @@ std::optional<ServiceDescription> Service(Cursor& c)
             service.loadIndices.push_back(*second);
         }
     }
-    // A letter with a figure glued to it ("R17") is another size's construction, not a speed.
+    // A letter with a figure glued to it ("R17") is another size's construction, and one with a
+    // sign glued to it ("M+S", "M&S") a mark, not a speed.
     const Token* glued = c.Peek(1);
-    if (!(glued && glued->kind == Token::Number && !glued->spaced))
+    if (!(glued && !glued->spaced
+          && (glued->kind == Token::Number || glued->IsSign('+') || glued->IsSign('&'))))
         if (const auto symbol = c.TakeWord({"f", "g", "j", "k", "l", "m", "n", "p", "q", "r", "s",
                                             "t", "u", "h", "v", "w", "y"}))
             service.speedSymbol = char((*symbol)[0] - 'a' + 'A');
@@ -253,8 +258,8 @@ std::optional<Designation> Size(Cursor& c)
     rim = Rim(c);
     if (!rim)
         return fail();
-    // Commercial and light-truck tyres say so right after the rim.
-    if (c.TakeWord({"c", "lt"}, true))
+    // Commercial and light-truck tyres say so right after the rim, glued to it or not.
+    if (c.TakeWord({"c", "lt"}))
         commercial = true;
     // Nothing glued to the rim but a mark: another figure would make it no rim.
     if (const Token* next = c.Peek(); next && !next->spaced && next->kind == Token::Number)
@@ -263,9 +268,10 @@ std::optional<Designation> Size(Cursor& c)
 }
 
 // The marks a size may carry after it, as shops write them, each with the one
-// name it is kept under.
-void ReadMarks(Cursor c, std::vector<std::string>& marks)
+// name it is kept under; a "C" among them says what one after the rim does.
+void ReadMarks(Cursor c, Designation& size)
 {
+    std::vector<std::string>& marks = size.marks;
     struct Mark
     {
         std::initializer_list<std::string_view> tokens;
@@ -281,9 +287,18 @@ void ReadMarks(Cursor c, std::vector<std::string>& marks)
         {{"m", "&", "s"}, "M+S"},
         {{"ms"}, "M+S"},
         {{"3", "pmsf"}, "3PMSF"},
-        {{"c"}, "C"},
+        {{"snowflake"}, "3PMSF"},
+        {{"śnieżynka"}, "3PMSF"},
+        {{"płatek", "śniegu"}, "3PMSF"},
+        {{"płatka", "śniegu"}, "3PMSF"},
+        {{"płatkiem", "śniegu"}, "3PMSF"},
     };
     while (c.i < c.tokens.size()) {
+        if (c.Peek()->Is(Token::Word, "c")) {
+            size.commercial = true;
+            ++c.i;
+            continue;
+        }
         bool found = false;
         for (const Mark& mark : kMarks) {
             std::size_t k = 0;
@@ -352,7 +367,7 @@ DesignationReading ReadDesignation(std::string_view text)
         if (auto size = Size(c)) {
             if (found)
                 return {std::nullopt, DesignationProblem::TwoSizes};
-            ReadMarks(c, size->marks);
+            ReadMarks(c, *size);
             found = std::move(size);
             continue;
         }
@@ -370,6 +385,30 @@ DesignationReading ReadDesignation(std::string_view text)
     if (found)
         return {std::move(found), std::nullopt};
     return {std::nullopt, problem};
+}
+
+std::string WrittenDesignation(const Designation& d)
+{
+    char size[40];
+    std::snprintf(size, sizeof size, "%03d/%02d %sR%02d%s%s", d.width, d.profile, d.zr ? "Z" : "",
+                  int(d.rim), d.rim == int(d.rim) ? "" : ".5", d.commercial ? "C" : "");
+    std::string written = size;
+    if (d.service) {
+        written += d.service->inBrackets ? " (" : " ";
+        for (std::size_t i = 0; i < d.service->loadIndices.size(); ++i) {
+            char index[8];
+            std::snprintf(index, sizeof index, "%s%02d", i > 0 ? "/" : "",
+                          d.service->loadIndices[i]);
+            written += index;
+        }
+        if (d.service->speedSymbol)
+            written += d.service->speedSymbol;
+        if (d.service->inBrackets)
+            written += ')';
+    }
+    for (const std::string& mark : d.marks)
+        written += ' ' + mark;
+    return written;
 }
 
 } // namespace rolvant

@@ -25,7 +25,7 @@ struct Designation
     int profile; // % of the width
     std::optional<ServiceDescription> service;
     bool zr = false;                // "ZR" in place of "R": a tyre for above 240 km/h
-    bool commercial = false;        // "C" or "LT" after the rim, or "LT" before the width
+    bool commercial = false;        // "C" or "LT" after the rim or the service, "LT" before the width
     std::vector<std::string> marks; // the words after it, upper case: "XL", "M+S", "3PMSF"
 };
 
@@ -49,8 +49,12 @@ struct DesignationReading
 // Finds the one tyre size a text (UTF-8) holds, wherever it stands among other words and figures,
 // case-insensitively, in one pass over the text's tokens; never guesses a missing figure, never
 // takes a figure around it as part of it, and keeps the service description and the marks after it
-// (under one name each: "XL", "M+S", "3PMSF", "C"). A text with two sizes, or one that is not
+// (under one name each: "XL", "M+S", "3PMSF"). A text with two sizes, or one that is not
 // whole, gives why.
 DesignationReading ReadDesignation(std::string_view text);
+
+// The designation written out as a sidewall writes it, "205/55 ZR16C (91V) XL M+S": the width in
+// three digits, the profile and each load index in at least two; reading it back gives it again.
+std::string WrittenDesignation(const Designation& d);
 
 } // namespace rolvant

@@ -52,26 +52,36 @@ std::optional<SpeedRating> SpeedRatingOf(char symbol, bool inBrackets)
     return std::nullopt;
 }
 
+std::optional<Rating> RatingOf(const Designation& tyre)
+{
+    if (!tyre.service || tyre.service->loadIndices.empty())
+        return std::nullopt;
+    const auto kg = LoadCapacity(tyre.service->loadIndices.front());
+    const auto speed = SpeedRatingOf(tyre.service->speedSymbol, tyre.service->inBrackets);
+    if (!kg || !speed)
+        return std::nullopt;
+    return Rating{*kg, *speed};
+}
+
 std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
                                               const Designation& candidate)
 {
-    if (!reference.service || !candidate.service || reference.service->loadIndices.empty()
-        || candidate.service->loadIndices.empty())
+    const auto rating1 = RatingOf(reference);
+    const auto rating2 = RatingOf(candidate);
+    if (!rating1 || !rating2)
         return std::nullopt;
-    const auto kg1 = LoadCapacity(reference.service->loadIndices.front());
-    const auto kg2 = LoadCapacity(candidate.service->loadIndices.front());
-    const auto speed1 =
-        SpeedRatingOf(reference.service->speedSymbol, reference.service->inBrackets);
-    const auto speed2 =
-        SpeedRatingOf(candidate.service->speedSymbol, candidate.service->inBrackets);
-    if (!kg1 || !kg2 || !speed1 || !speed2)
-        return std::nullopt;
-    LoadAndSpeed judged{*kg1,  *kg2, *speed1, *speed2, *kg2 >= *kg1, Rank(*speed2) >= Rank(*speed1),
-                        false, false};
-    judged.winterLowerSpeed =
-        !judged.speedEnough && HasMark(candidate, "3PMSF") && speed2->kmh >= kLowestWinterKmh;
-    judged.extraLoadAtXlPressure = HasMark(candidate, "XL") && !HasMark(reference, "XL");
-    return judged;
+    const bool speedEnough = Rank(rating2->speed) >= Rank(rating1->speed);
+    const bool winter = !speedEnough && HasMark(candidate, "3PMSF");
+    const bool fastEnoughForWinter = rating2->speed.kmh >= kLowestWinterKmh;
+    return LoadAndSpeed{rating1->kg,
+                        rating2->kg,
+                        rating1->speed,
+                        rating2->speed,
+                        rating2->kg >= rating1->kg,
+                        speedEnough,
+                        winter && fastEnoughForWinter,
+                        winter && !fastEnoughForWinter,
+                        HasMark(candidate, "XL") && !HasMark(reference, "XL")};
 }
 
 } // namespace rolvant

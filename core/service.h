@@ -25,6 +25,18 @@ std::optional<SpeedRating> SpeedRatingOf(char symbol, bool inBrackets);
 // one, with a sticker of its top speed in the driver's view: Q, 160 km/h.
 inline constexpr int kLowestWinterKmh = 160;
 
+// What one tyre's service description allows: the load its single-mounting index carries, and
+// its top speed.
+struct Rating
+{
+    int kg;
+    SpeedRating speed;
+};
+
+// The tyre's rating; nullopt unless its service description is known in full (a load index in
+// the table and a speed symbol in it).
+std::optional<Rating> RatingOf(const Designation& tyre);
+
 // Whether the candidate's service description is enough where the reference's is.
 struct LoadAndSpeed
 {
@@ -33,11 +45,11 @@ struct LoadAndSpeed
     bool loadEnough;            // the candidate carries at least the reference's kg
     bool speedEnough;           // and reaches at least its km/h, never judged by letter
     bool winterLowerSpeed;      // slower, but a 3PMSF tyre at Q or above: allowed with a sticker
+    bool winterBelowLowest;     // a 3PMSF tyre slower, and below Q too: not allowed even so
     bool extraLoadAtXlPressure; // an XL candidate for a standard tyre: its load needs XL pressure
 };
 
-// Judges the two service descriptions; nullopt where either tyre's is not known in full (no
-// service description, a load index outside the table, no speed symbol or one outside it).
+// Judges the two service descriptions; nullopt where either tyre's rating is not known.
 std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
                                               const Designation& candidate);
 

@@ -18,6 +18,8 @@ private slots:
     void refused();
     void serviceAndMarks_data();
     void serviceAndMarks();
+    void writtenOut_data();
+    void writtenOut();
 };
 
 void TestDesignation::accepted_data()
@@ -179,6 +181,23 @@ void TestDesignation::serviceAndMarks_data()
     QTest::newRow("ZR with no service description")
         << "225/40ZR18 XL"
         << "" << false << true << false << QStringList{"XL"};
+    // M is a speed symbol too, but not with a sign glued to it.
+    QTest::newRow("M+S with no service description")
+        << "205/55 R16 M+S"
+        << "" << false << false << false << QStringList{"M+S"};
+    QTest::newRow("M&S after a load index alone")
+        << "205/55 R16 91 M&S"
+        << "91 -" << false << false << false << QStringList{"M+S"};
+    QTest::newRow("C apart from the rim") << "195/70 R15 C 104/102R"
+                                          << "104/102 R" << false << false << true << QStringList();
+    QTest::newRow("C after the service") << "195/70 R15 104/102R C"
+                                         << "104/102 R" << false << false << true << QStringList();
+    QTest::newRow("the snowflake in a shop's words")
+        << "Opona zimowa 205/55 R16 91H z symbolem płatka śniegu"
+        << "91 H" << false << false << false << QStringList{"3PMSF"};
+    QTest::newRow("the snowflake in capitals") << "205/55 R16 91H M+S ŚNIEŻYNKA"
+                                               << "91 H" << false << false << false
+                                               << QStringList{"M+S", "3PMSF"};
 }
 
 // What a size carries besides its figures, kept as it was read.
@@ -208,6 +227,34 @@ void TestDesignation::serviceAndMarks()
     for (const std::string& mark : reading.size->marks)
         readMarks << QString::fromStdString(mark);
     QCOMPARE(readMarks, marks);
+}
+
+void TestDesignation::writtenOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "205/55r16 91v" << "205/55 R16 91V";
+    QTest::newRow("everything a size may carry")
+        << "Opona 275/35 zr19 (100y) reinforced m&s 3pmsf"
+        << "275/35 ZR19 (100Y) XL M+S 3PMSF";
+    QTest::newRow("a commercial tyre") << "LT265/75R16 123/120Q" << "265/75 R16C 123/120Q";
+    QTest::newRow("a rim and a half, no service") << "235/85 R16,5" << "235/85 R16.5";
+    QTest::newRow("small figures keep their digits") << "095/05 R12 05" << "095/05 R12 05";
+    QTest::newRow("a load index in brackets") << "205/55 R16 (91)" << "205/55 R16 (91)";
+}
+
+// A size written out reads back as the very same designation.
+void TestDesignation::writtenOut()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    const auto reading = ReadDesignation(text.toStdString());
+    QVERIFY(reading.size);
+    const std::string out = rolvant::WrittenDesignation(*reading.size);
+    QCOMPARE(QString::fromStdString(out), written);
+    const auto again = ReadDesignation(out);
+    QVERIFY(again.size);
+    QCOMPARE(rolvant::WrittenDesignation(*again.size), out);
 }
 
 QTEST_APPLESS_MAIN(TestDesignation)

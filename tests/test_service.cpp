@@ -81,53 +81,61 @@ void TestService::judgement_data()
 {
     QTest::addColumn<QString>("reference"); // as pasted
     QTest::addColumn<QString>("candidate");
-    QTest::addColumn<QString>("judged"); // load, speed, winter, xl as + or -; "" when unknown
+    // Load enough, speed enough, a winter tyre's lower speed allowed, a winter tyre below Q, XL
+    // load at XL pressure, each as + or -; "" when unknown.
+    QTest::addColumn<QString>("judged");
     QTest::newRow("the same service") << "205/55 R16 91V"
                                       << "205/55 R16 91V"
-                                      << "++--";
+                                      << "++---";
     QTest::newRow("a garage's 87 for 91") << "205/55 R16 91V"
                                           << "205/55 R16 87V"
-                                          << "-+--";
+                                          << "-+---";
     // H is 210 km/h: above T's 190 though before it in the alphabet, below V's 240.
     QTest::newRow("H for T is faster") << "185/65 R15 88T"
                                        << "185/65 R15 88H"
-                                       << "++--";
+                                       << "++---";
     QTest::newRow("T for H is slower") << "185/65 R15 88H"
                                        << "185/65 R15 88T"
-                                       << "+---";
+                                       << "+----";
     QTest::newRow("H for V is slower") << "205/55 R16 91V"
                                        << "205/55 R16 91H"
-                                       << "+---";
+                                       << "+----";
     QTest::newRow("a C tyre by its single-mounting index") << "195/65 R15C 100/98T"
                                                            << "195/65 R15C 102/100T"
-                                                           << "++--";
+                                                           << "++---";
     QTest::newRow("a C tyre's dual index is no single one") << "195/65 R15 101T"
                                                             << "195/65 R15C 102/100T"
-                                                            << "++--";
+                                                            << "++---";
     QTest::newRow("a C tyre whose single index falls short") << "195/65 R15C 104/102T"
                                                              << "195/65 R15C 102/100T"
-                                                             << "-+--";
+                                                             << "-+---";
     QTest::newRow("a winter tyre one symbol lower") << "205/55 R16 91V"
                                                     << "205/55 R16 91H 3PMSF"
-                                                    << "+-+-";
+                                                    << "+-+--";
     QTest::newRow("a winter tyre two symbols lower") << "205/55 R16 91V"
                                                      << "205/55 R16 91T 3PMSF"
-                                                     << "+-+-";
+                                                     << "+-+--";
+    QTest::newRow("a winter tyre at Q") << "205/55 R16 91V"
+                                        << "205/55 R16 91Q 3PMSF"
+                                        << "+-+--";
     QTest::newRow("a winter tyre below Q") << "205/55 R16 91V"
                                            << "205/55 R16 91P 3PMSF"
-                                           << "+---";
+                                           << "+--+-";
     QTest::newRow("M+S alone is no snowflake") << "205/55 R16 91V"
                                                << "205/55 R16 91H M+S"
-                                               << "+---";
+                                               << "+----";
     QTest::newRow("XL for a standard tyre") << "205/55 R16 91V"
                                             << "205/55 R16 94V XL"
-                                            << "++-+";
+                                            << "++--+";
     QTest::newRow("XL for XL") << "205/55 R16 94V XL"
                                << "205/55 R16 94V XL"
-                               << "++--";
-    QTest::newRow("(Y) above Y") << "275/35 ZR19 (100Y)"
-                                 << "275/35 ZR19 100Y"
-                                 << "+---";
+                               << "++---";
+    QTest::newRow("Y for (Y) is slower") << "275/35 ZR19 (100Y)"
+                                         << "275/35 ZR19 100Y"
+                                         << "+----";
+    QTest::newRow("(Y) for Y is faster") << "275/35 ZR19 100Y"
+                                         << "275/35 ZR19 (100Y)"
+                                         << "++---";
     QTest::newRow("no service description") << "205/55 R16 91V"
                                             << "205/55 R16"
                                             << "";
@@ -153,7 +161,7 @@ void TestService::judgement()
         return;
     const auto sign = [](bool b) { return b ? QStringLiteral("+") : QStringLiteral("-"); };
     const QString shown = sign(j->loadEnough) + sign(j->speedEnough) + sign(j->winterLowerSpeed)
-                          + sign(j->extraLoadAtXlPressure);
+                          + sign(j->winterBelowLowest) + sign(j->extraLoadAtXlPressure);
     QCOMPARE(shown, judged);
 }
 
