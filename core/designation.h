@@ -24,8 +24,8 @@ struct Designation
     int width;   // mm
     int profile; // % of the width
     std::optional<ServiceDescription> service;
-    bool zr = false;                // "ZR" in place of "R": a tyre for above 240 km/h
-    bool commercial = false;        // "C" or "LT" after the rim or the service, "LT" before the width
+    bool zr = false;         // "ZR" in place of "R": a tyre for above 240 km/h
+    bool commercial = false; // "C" or "LT" after the rim or the service, "LT" before the width
     std::vector<std::string> marks; // the words after it, upper case: "XL", "M+S", "3PMSF"
 };
 

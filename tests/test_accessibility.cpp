@@ -247,7 +247,9 @@ void TestAccessibility::descriptions_data()
     // A result says what its figure means, as its tooltip does; a stale one
     // says first that it is not current.
     const QString geometry = QStringLiteral(
-        "Wysokość ścianki bocznej: 115,50 mm\nObwód: 1763,06 mm\nObroty na kilometr: 567,20");
+        "Wysokość ścianki bocznej: 115,50 mm\nObwód: 1763,06 mm\nObroty na kilometr: 567,20\n"
+        "Nośność i prędkość nieznane: poda je pełne oznaczenie opony wklejone w jej pole, np. "
+        "„205/55 R16 91V”.");
     QTest::newRow("current result says what it means") << ""
                                                        << "Text7" << geometry;
     QTest::newRow("stale result says first that it is not current, and for which size")
@@ -263,10 +265,13 @@ void TestAccessibility::descriptions_data()
     QTest::newRow("result current again, with its verdict first")
         << "Text1=14"
         << "Text9"
-        << QStringLiteral("Nie pasuje: zmiana średnicy przekracza ±3 %.\nZmiana średnicy: -5,86 %, "
-                          "prześwitu: -17,20 mm.\nRozmiary dozwolone dla samochodu podają "
-                          "instrukcja obsługi, naklejka na słupku drzwi lub klapce wlewu paliwa "
-                          "oraz świadectwo zgodności (CoC) lub dokumenty homologacji.");
+        << QStringLiteral(
+               "Nie pasuje: zmiana średnicy przekracza ±3 %.\nNośność i prędkość "
+               "nieznane: żadna z opon nie ma znanego indeksu nośności i prędkości; "
+               "wklej ich pełne oznaczenia, np. „205/55 R16 91V”.\nZmiana średnicy: -5,86 %, "
+               "prześwitu: -17,20 mm.\nRozmiary dozwolone dla samochodu podają "
+               "instrukcja obsługi, naklejka na słupku drzwi lub klapce wlewu paliwa "
+               "oraz świadectwo zgodności (CoC) lub dokumenty homologacji.");
 }
 
 void TestAccessibility::descriptions()

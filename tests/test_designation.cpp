@@ -195,9 +195,9 @@ void TestDesignation::serviceAndMarks_data()
     QTest::newRow("the snowflake in a shop's words")
         << "Opona zimowa 205/55 R16 91H z symbolem płatka śniegu"
         << "91 H" << false << false << false << QStringList{"3PMSF"};
-    QTest::newRow("the snowflake in capitals") << "205/55 R16 91H M+S ŚNIEŻYNKA"
-                                               << "91 H" << false << false << false
-                                               << QStringList{"M+S", "3PMSF"};
+    QTest::newRow("the snowflake in capitals")
+        << "205/55 R16 91H M+S ŚNIEŻYNKA"
+        << "91 H" << false << false << false << QStringList{"M+S", "3PMSF"};
 }
 
 // What a size carries besides its figures, kept as it was read.
@@ -233,14 +233,18 @@ void TestDesignation::writtenOut_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("written");
-    QTest::newRow("plain") << "205/55r16 91v" << "205/55 R16 91V";
-    QTest::newRow("everything a size may carry")
-        << "Opona 275/35 zr19 (100y) reinforced m&s 3pmsf"
-        << "275/35 ZR19 (100Y) XL M+S 3PMSF";
-    QTest::newRow("a commercial tyre") << "LT265/75R16 123/120Q" << "265/75 R16C 123/120Q";
-    QTest::newRow("a rim and a half, no service") << "235/85 R16,5" << "235/85 R16.5";
-    QTest::newRow("small figures keep their digits") << "095/05 R12 05" << "095/05 R12 05";
-    QTest::newRow("a load index in brackets") << "205/55 R16 (91)" << "205/55 R16 (91)";
+    QTest::newRow("plain") << "205/55r16 91v"
+                           << "205/55 R16 91V";
+    QTest::newRow("everything a size may carry") << "Opona 275/35 zr19 (100y) reinforced m&s 3pmsf"
+                                                 << "275/35 ZR19 (100Y) XL M+S 3PMSF";
+    QTest::newRow("a commercial tyre") << "LT265/75R16 123/120Q"
+                                       << "265/75 R16C 123/120Q";
+    QTest::newRow("a rim and a half, no service") << "235/85 R16,5"
+                                                  << "235/85 R16.5";
+    QTest::newRow("small figures keep their digits") << "095/05 R12 05"
+                                                     << "095/05 R12 05";
+    QTest::newRow("a load index in brackets") << "205/55 R16 (91)"
+                                              << "205/55 R16 (91)";
 }
 
 // A size written out reads back as the very same designation.

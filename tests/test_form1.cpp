@@ -245,6 +245,19 @@ void TestForm1::contextMenuCopies_data()
     // Each tyre's figures under a heading that names its size, what compares
     // them under a heading of its own, then what the figures mean.
     const QString compared = "\t\t\t\t\t";
+    // Typed sizes: no service description, so its rows are empty, and the
+    // load and speed are unknown.
+    const QString serviceCaptions[] = {"Indeks nośności", "Nośność", "Indeks prędkości",
+                                       "Prędkość maksymalna", "Oznaczenia"};
+    const auto serviceRows = [&serviceCaptions](const QString& after) {
+        QString rows;
+        for (const QString& caption : serviceCaptions)
+            rows += caption + after;
+        return rows;
+    };
+    const QString unknownLoads = "Nośność i prędkość nieznane: żadna z opon nie ma znanego "
+                                 "indeksu nośności i prędkości; wklej ich pełne oznaczenia, np. "
+                                 "„205/55 R16 91V”.";
     QTest::newRow("every result as a table")
         << QStringList() << "Kopiuj wszystkie wyniki" << 0
         << "\tWzorcowa opona 165/70 R13\t\tTarkon 185/60 R13\t\tTarkon względem wzorcowej\n"
@@ -256,10 +269,12 @@ void TestForm1::contextMenuCopies_data()
                  "Wysokość ścianki bocznej\t115#50\tmm\t111#00\tmm\n"
                  "Obwód\t1763#06\tmm\t1734#79\tmm\n"
                  "Obroty na kilometr\t567#20\t\t576#44\n"
-                 "Zmiana średnicy"
-               + compared + "-1#60\t%\nZmiana prześwitu" + compared + "-4#50\tmm\nOcena" + compared
+               + serviceRows("\n") + "Zmiana średnicy" + compared + "-1#60\t%\nZmiana prześwitu"
+               + compared + "-4#50\tmm\nOcena" + compared
                + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 %, którego "
-                 "używają tabele zamienników producentów opon.\n"
+                 "używają tabele zamienników producentów opon.\nNośność i prędkość"
+               + compared + unknownLoads
+               + "\n"
                  "Prędkość rzeczywista przy wskazaniu 50 km/h"
                + compared + "49#20\tkm/h\nPrędkość rzeczywista przy wskazaniu 100 km/h" + compared
                + "98#40\tkm/h\nPrędkość rzeczywista przy wskazaniu 150 km/h" + compared
@@ -281,15 +296,16 @@ void TestForm1::contextMenuCopies_data()
                + "Wysokość ścianki bocznej\t115#50\tmm\t111#00\tmm\t\t\tnieaktualne: Tarkon\n"
                  "Obwód\t1763#06\tmm\t1734#79\tmm\t\t\tnieaktualne: Tarkon\n"
                  "Obroty na kilometr\t567#20\t\t576#44\t\t\t\tnieaktualne: Tarkon\n"
-                 "Zmiana średnicy"
-               + compared + "-1#60\t%" + stale + "Zmiana prześwitu" + compared + "-4#50\tmm" + stale
-               + "Ocena" + compared
+               + serviceRows("\t\t\t\t\t\t\tnieaktualne: Tarkon\n") + "Zmiana średnicy" + compared
+               + "-1#60\t%" + stale + "Zmiana prześwitu" + compared + "-4#50\tmm" + stale + "Ocena"
+               + compared
                + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 %, którego "
                  "używają tabele zamienników producentów opon.\t"
-               + stale + "Prędkość rzeczywista przy wskazaniu 50 km/h" + compared + "49#20\tkm/h"
-               + stale + "Prędkość rzeczywista przy wskazaniu 100 km/h" + compared + "98#40\tkm/h"
-               + stale + "Prędkość rzeczywista przy wskazaniu 150 km/h" + compared + "147#59\tkm/h"
-               + stale + "Wskazanie przy rzeczywistych 50 km/h" + compared + "50#81\tkm/h" + stale
+               + stale + "Nośność i prędkość" + compared + unknownLoads + "\t" + stale
+               + "Prędkość rzeczywista przy wskazaniu 50 km/h" + compared + "49#20\tkm/h" + stale
+               + "Prędkość rzeczywista przy wskazaniu 100 km/h" + compared + "98#40\tkm/h" + stale
+               + "Prędkość rzeczywista przy wskazaniu 150 km/h" + compared + "147#59\tkm/h" + stale
+               + "Wskazanie przy rzeczywistych 50 km/h" + compared + "50#81\tkm/h" + stale
                + "Wskazanie przy rzeczywistych 100 km/h" + compared + "101#63\tkm/h" + stale
                + "Wskazanie przy rzeczywistych 150 km/h" + compared + "152#44\tkm/h" + stale;
 }
@@ -336,16 +352,25 @@ void TestForm1::resultsSayWhatTheyMean_data()
                            "(CoC) lub dokumenty homologacji.";
     // Reference 16" 205/55 against candidate 17" 225/45.
     const QStringList worked = {"1=16", "3=205", "5=55", "2=17", "4=225", "6=45"};
+    // Typed sizes carry no service description.
+    const QString unknownService = "\nNośność i prędkość nieznane: poda je pełne oznaczenie opony "
+                                   "wklejone w jej pole, np. „205/55 R16 91V”.";
+    const QString unknownLoads = "\nNośność i prędkość nieznane: żadna z opon nie ma znanego "
+                                 "indeksu nośności i prędkości; wklej ich pełne oznaczenia, np. "
+                                 "„205/55 R16 91V”.";
     const QString candidateGeometry =
-        "Wysokość ścianki bocznej: 101#25 mm\nObwód: 1992#71 mm\nObroty na kilometr: 501#83";
+        "Wysokość ścianki bocznej: 101#25 mm\nObwód: 1992#71 mm\nObroty na kilometr: 501#83"
+        + unknownService;
 
     QTest::newRow("the reference's geometry at start")
         << QStringList() << 7
-        << "Wysokość ścianki bocznej: 115#50 mm\nObwód: 1763#06 mm\nObroty na kilometr: 567#20";
+        << "Wysokość ścianki bocznej: 115#50 mm\nObwód: 1763#06 mm\nObroty na kilometr: 567#20"
+               + unknownService;
     QTest::newRow("within the band at start")
         << QStringList() << 9
         << "Pasuje: zmiana średnicy mieści się w zakresie " + band
-               + ", którego używają tabele zamienników producentów opon.\nZmiana średnicy: -1#60 "
+               + ", którego używają tabele zamienników producentów opon." + unknownLoads
+               + "\nZmiana średnicy: -1#60 "
                  "%, "
                  "prześwitu: -4#50 mm."
                + papers;
@@ -357,7 +382,8 @@ void TestForm1::resultsSayWhatTheyMean_data()
     QTest::newRow("worked example, the fit")
         << worked << 9
         << "Pasuje: zmiana średnicy mieści się w zakresie " + band
-               + ", którego używają tabele zamienników producentów opon.\nZmiana średnicy: +0#38 "
+               + ", którego używają tabele zamienników producentów opon." + unknownLoads
+               + "\nZmiana średnicy: +0#38 "
                  "%, "
                  "prześwitu: +1#20 mm."
                + papers;
@@ -375,12 +401,12 @@ void TestForm1::resultsSayWhatTheyMean_data()
         << QStringList{"1=15", "3=195", "5=65", "2=15", "4=205", "6=65"} << 9
         << "Na granicy: zmiana średnicy mieści się w ±3 % (zwyczajowa reguła), ale poza "
            "zakresem tabel zamienników, "
-               + band + ".\nZmiana średnicy: +2#05 %, prześwitu: +6#50 mm." + papers;
+               + band + "." + unknownLoads + "\nZmiana średnicy: +2#05 %, prześwitu: +6#50 mm."
+               + papers;
     QTest::newRow("outside the rule of thumb")
         << QStringList{"1=14", "3=185", "5=65", "2=15", "4=185", "6=65"} << 9
-        << "Nie pasuje: zmiana średnicy przekracza ±3 %.\nZmiana średnicy: +4#26 %, "
-           "prześwitu: +12#70 mm."
-               + papers;
+        << "Nie pasuje: zmiana średnicy przekracza ±3 %." + unknownLoads
+               + "\nZmiana średnicy: +4#26 %, prześwitu: +12#70 mm." + papers;
     // What the speedometer falls short by, 100 · (1 − D1 / D2), is 4,09 %
     // here; the true speed's excess, 100 · (D2 / D1 − 1), would be 4,26 %.
     QTest::newRow("a far larger candidate: by how much the speedometer falls short")

@@ -186,18 +186,15 @@ void Form1::Oblicz()
         outputs[i]->SetStale(!results.texts[i].has_value());
     }
     const auto [size1, size2] = TyreSizes();
-    if (results.referenceGeometry) {
-        shownReference_ = results.referenceGeometry;
-        shownReferenceSize_ = size1;
-    }
-    if (results.candidateGeometry) {
-        shownCandidate_ = results.candidateGeometry;
-        shownCandidateSize_ = size2;
-    }
-    if (results.comparison) {
-        shownComparison_ = results.comparison;
-        comparedSizes_ = Words::Pair(size1, size2);
-    }
+    const auto pasted1 = PastedDesignation(true);
+    const auto pasted2 = PastedDesignation(false);
+    if (results.referenceGeometry)
+        shownReference_ = ShownTyre{*results.referenceGeometry, size1, pasted1};
+    if (results.candidateGeometry)
+        shownCandidate_ = ShownTyre{*results.candidateGeometry, size2, pasted2};
+    if (results.comparison)
+        shownComparison_ =
+            ShownPair{*results.comparison, Words::Pair(size1, size2), pasted1, pasted2};
     ExplainResults();
 
     const rolvant::TyreUse& used1 = results.reference;
@@ -230,14 +227,42 @@ void Form1::ShowAlternatives()
     }
 }
 
-// The three figures as if typed, in one step that one undo takes back.
+std::array<InputBox*, 3> Form1::TyreBoxes(bool reference) const
+{
+    if (reference)
+        return {Text1, Text3, Text5};
+    return {Text2, Text4, Text6};
+}
+
+// What the boxes held before a change to any of them is dropped here, as the
+// pass that the change starts asks for it.
+std::optional<rolvant::Designation> Form1::PastedDesignation(bool reference)
+{
+    std::optional<Pasted>& pasted = pasted_[reference ? 0 : 1];
+    const auto boxes = TyreBoxes(reference);
+    if (pasted)
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i]->text() != pasted->texts[i])
+                pasted.reset();
+    if (!pasted)
+        return std::nullopt;
+    return pasted->designation;
+}
+
+// The three figures as if typed, in one step that one undo takes back; then
+// the pass again, for what the designation says besides its figures.
 void Form1::FillTyre(bool reference, const rolvant::Designation& size)
 {
     const auto figure = [this](double x) {
         return ToQString(rolvant::NumberToText(x, separator_));
     };
-    fill_.Fill({reference ? Text1 : Text2, reference ? Text3 : Text4, reference ? Text5 : Text6},
+    const auto boxes = TyreBoxes(reference);
+    std::optional<Pasted>& pasted = pasted_[reference ? 0 : 1];
+    pasted.reset();
+    fill_.Fill({boxes[0], boxes[1], boxes[2]},
                {figure(size.rim), figure(size.width), figure(size.profile)});
+    pasted = Pasted{size, {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()}};
+    Oblicz();
 }
 
 // Gives each result box what its figure means; a stale box keeps the meaning
@@ -247,20 +272,25 @@ void Form1::ExplainResults()
     const std::string& sep = separator_;
     QString meanings[rolvant::kResultCount];
     if (shownReference_)
-        meanings[0] = Words::Geometry(*shownReference_, sep);
+        meanings[0] = Words::Geometry(shownReference_->geometry, sep) + u'\n'
+                      + Words::Service(shownReference_->pasted);
     if (shownCandidate_)
-        meanings[1] = Words::Geometry(*shownCandidate_, sep);
-    if (shownComparison_) {
-        meanings[2] = Words::Fit(*shownComparison_, sep);
-        meanings[3] = Words::Speedometer(*shownComparison_, sep);
+        meanings[1] = Words::Geometry(shownCandidate_->geometry, sep) + u'\n'
+                      + Words::Service(shownCandidate_->pasted);
+    if (const auto& shown = shownComparison_) {
+        const rolvant::Comparison& c = shown->comparison;
+        meanings[2] = Words::Fit(c, sep, shown->reference, shown->candidate);
+        meanings[3] = Words::Speedometer(c, sep);
         for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
-            meanings[4 + i] = Words::Speed(*shownComparison_, rolvant::kComparedSpeeds[i], sep);
+            meanings[4 + i] = Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
     }
+    const QString none;
     const auto outputs = ResultBoxes();
     for (std::size_t i = 0; i < outputs.size(); ++i)
-        outputs[i]->SetMeaning(meanings[i], i == 0   ? shownReferenceSize_
-                                            : i == 1 ? shownCandidateSize_
-                                                     : comparedSizes_);
+        outputs[i]->SetMeaning(meanings[i],
+                               i == 0   ? (shownReference_ ? shownReference_->size : none)
+                               : i == 1 ? (shownCandidate_ ? shownCandidate_->size : none)
+                                        : (shownComparison_ ? shownComparison_->sizes : none));
 }
 
 std::array<QString, 2> Form1::TyreSizes() const
@@ -310,11 +340,18 @@ void Form1::CopyAllResults() const
         compared(Label14->text(), Text12->text(), Label17->text()),
         compared(Label15->text(), Text13->text(), Label18->text()),
     };
-    if (shownReference_ && shownCandidate_)
-        for (QStringList row : Words::GeometryRows(*shownReference_, *shownCandidate_, separator_))
-            rows << (row << QString() << QString() << staleTyres);
-    if (shownComparison_)
-        for (const QStringList& row : Words::ComparisonRows(*shownComparison_, separator_))
+    if (shownReference_ && shownCandidate_) {
+        QList<QStringList> tyreRows =
+            Words::GeometryRows(shownReference_->geometry, shownCandidate_->geometry, separator_);
+        tyreRows << Words::ServiceRows(shownReference_->pasted, shownCandidate_->pasted);
+        for (QStringList& row : tyreRows) {
+            row.resize(7);
+            rows << (row << staleTyres);
+        }
+    }
+    if (const auto& shown = shownComparison_)
+        for (const QStringList& row : Words::ComparisonRows(shown->comparison, separator_,
+                                                            shown->reference, shown->candidate))
             rows << compared(row[0], row[1], row[2]);
     // No cell after the last that holds something.
     for (QStringList& row : rows)

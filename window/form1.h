@@ -70,8 +70,11 @@ private:
     std::array<ResultBox*, rolvant::kResultCount> ResultBoxes() const;
     std::array<InputBox*, 6> InputBoxes() const;
 
-    // Fills a tyre's three boxes with a pasted size, each as if typed.
+    // Fills a tyre's three boxes with a pasted size, each as if typed, and keeps what else the
+    // designation says of the tyre.
     void FillTyre(bool reference, const rolvant::Designation& size);
+    // A tyre's three input boxes: rim, width, profile.
+    std::array<InputBox*, 3> TyreBoxes(bool reference) const;
     void ExplainResults();
     void CopyAllResults() const;
     void FitFontToDesign();
@@ -87,12 +90,33 @@ private:
     // The sizes the input boxes give now: the reference's, then the candidate's.
     std::array<QString, 2> TyreSizes() const;
 
-    // What the figures the result boxes show mean: each tyre's geometry and
-    // size, as its diameter box shows it, and the pair the comparison boxes
-    // show, with its sizes.
-    std::optional<rolvant::TyreGeometry> shownReference_, shownCandidate_;
-    std::optional<rolvant::Comparison> shownComparison_;
-    QString shownReferenceSize_, shownCandidateSize_, comparedSizes_;
+    // The designation last pasted into each tyre's boxes, reference first, kept while the three
+    // boxes still show what it filled them with; the first change to any of them drops it.
+    struct Pasted
+    {
+        rolvant::Designation designation;
+        std::array<QString, 3> texts; // rim, width, profile
+    };
+    std::array<std::optional<Pasted>, 2> pasted_;
+    std::optional<rolvant::Designation> PastedDesignation(bool reference);
+
+    // What the figures the result boxes show mean: each tyre's geometry, its
+    // size and the designation pasted with it, as its diameter box shows
+    // them, and the pair the comparison boxes show, likewise.
+    struct ShownTyre
+    {
+        rolvant::TyreGeometry geometry;
+        QString size;
+        std::optional<rolvant::Designation> pasted;
+    };
+    struct ShownPair
+    {
+        rolvant::Comparison comparison;
+        QString sizes;
+        std::optional<rolvant::Designation> reference, candidate;
+    };
+    std::optional<ShownTyre> shownReference_, shownCandidate_;
+    std::optional<ShownPair> shownComparison_;
 
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;

@@ -35,6 +35,62 @@ QString RuleOfThumb(const std::string& sep)
     return QStringLiteral("±%1 %").arg(Figure(rolvant::kRuleOfThumb, sep));
 }
 
+const QString kFullDesignation = QStringLiteral("„205/55 R16 91V”");
+
+// A tyre's service description in its parts, as its sidewall writes them; each empty where the
+// designation does not give it.
+struct ServiceParts
+{
+    QString indices; // "91", "109/107"
+    QString kg;      // by the single-mounting index, where the table has it
+    QString dualKg;  // by the dual-mounting index, likewise
+    QString symbol;  // "V", "(Y)", or "ZR" where only that is written
+    QString kmh;     // "240", "ponad 300", "ponad 240" for ZR alone
+    QString marks;   // "XL, M+S"
+};
+
+ServiceParts PartsOf(const std::optional<rolvant::Designation>& pasted)
+{
+    ServiceParts parts;
+    if (!pasted)
+        return parts;
+    QStringList marks;
+    for (const std::string& mark : pasted->marks)
+        marks << Q(mark);
+    parts.marks = marks.join(QStringLiteral(", "));
+    const auto& service = pasted->service;
+    if (service && !service->loadIndices.empty()) {
+        QStringList indices;
+        for (int index : service->loadIndices)
+            indices << QString::number(index);
+        parts.indices = indices.join(u'/');
+        if (const auto kg = rolvant::LoadCapacity(service->loadIndices.front()))
+            parts.kg = QString::number(*kg);
+        if (service->loadIndices.size() > 1)
+            if (const auto kg = rolvant::LoadCapacity(service->loadIndices[1]))
+                parts.dualKg = QString::number(*kg);
+    }
+    const auto speed =
+        service ? rolvant::SpeedRatingOf(service->speedSymbol, service->inBrackets) : std::nullopt;
+    if (speed) {
+        const QString letter(QChar::fromLatin1(service->speedSymbol));
+        parts.symbol = speed->above ? u'(' + letter + u')' : letter;
+        parts.kmh =
+            speed->above ? QStringLiteral("ponad %1").arg(speed->kmh) : QString::number(speed->kmh);
+    } else if (pasted->zr) {
+        parts.symbol = QStringLiteral("ZR");
+        parts.kmh = QStringLiteral("ponad 240");
+    }
+    return parts;
+}
+
+// A top speed as the sentences give it: "240 km/h", "ponad 300 km/h".
+QString Kmh(const rolvant::SpeedRating& speed)
+{
+    return (speed.above ? QStringLiteral("ponad %1 km/h") : QStringLiteral("%1 km/h"))
+        .arg(speed.kmh);
+}
+
 } // namespace
 
 QString Accepted(const rolvant::Range& range, const QString& unit, const std::string& sep)
@@ -89,9 +145,91 @@ QString Verdict(const rolvant::Comparison& c, const std::string& sep)
     return QStringLiteral("Nie pasuje: zmiana średnicy przekracza %1.").arg(RuleOfThumb(sep));
 }
 
-QString Fit(const rolvant::Comparison& c, const std::string& sep)
+QString Service(const std::optional<rolvant::Designation>& pasted)
 {
-    return Verdict(c, sep)
+    const ServiceParts parts = PartsOf(pasted);
+    if (parts.indices.isEmpty() && parts.symbol.isEmpty())
+        return QStringLiteral("Nośność i prędkość nieznane: poda je pełne oznaczenie opony "
+                              "wklejone w jej pole, np. %1.")
+                   .arg(kFullDesignation)
+               + (parts.marks.isEmpty() ? QString()
+                                        : QStringLiteral(" Oznaczenia: %1.").arg(parts.marks));
+    QString load = QStringLiteral("Indeks nośności nieznany");
+    if (!parts.indices.isEmpty()) {
+        load = QStringLiteral("Indeks nośności %1: ").arg(parts.indices)
+               + (parts.kg.isEmpty() ? QStringLiteral("spoza tabeli")
+                                     : parts.kg + QStringLiteral(" kg"));
+        if (!parts.dualKg.isEmpty())
+            load += QStringLiteral(", w kołach bliźniaczych %1 kg").arg(parts.dualKg);
+    }
+    QString speed = QStringLiteral("indeks prędkości nieznany");
+    if (parts.symbol == u"ZR")
+        speed += QStringLiteral("; ZR: ponad 240 km/h");
+    else if (!parts.symbol.isEmpty())
+        speed = QStringLiteral("indeks prędkości %1: %2 km/h").arg(parts.symbol, parts.kmh);
+    QString line = load + QStringLiteral("; ") + speed;
+    if (!parts.marks.isEmpty())
+        line += QStringLiteral("; ") + parts.marks;
+    return line;
+}
+
+QString LoadAndSpeed(const std::optional<rolvant::Designation>& reference,
+                     const std::optional<rolvant::Designation>& candidate)
+{
+    const auto judged =
+        reference && candidate ? rolvant::JudgeLoadAndSpeed(*reference, *candidate) : std::nullopt;
+    if (!judged) {
+        const bool referenceKnown = reference && rolvant::RatingOf(*reference);
+        const bool candidateKnown = candidate && rolvant::RatingOf(*candidate);
+        const QString lacking =
+            !referenceKnown && !candidateKnown
+                ? QStringLiteral("żadna z opon nie ma znanego indeksu nośności i prędkości; wklej "
+                                 "ich pełne oznaczenia")
+            : !referenceKnown ? QStringLiteral("wzorcowa opona nie ma znanego indeksu nośności i "
+                                               "prędkości; wklej jej pełne oznaczenie")
+                              : QStringLiteral("Tarkon nie ma znanego indeksu nośności i "
+                                               "prędkości; wklej jego pełne oznaczenie");
+        return QStringLiteral("Nośność i prędkość nieznane: %1, np. %2.")
+            .arg(lacking, kFullDesignation);
+    }
+    const rolvant::LoadAndSpeed& j = *judged;
+    const bool speedAllowed = j.speedEnough || j.winterLowerSpeed;
+    const QString opening = j.loadEnough && speedAllowed ? QStringLiteral("Nośność i prędkość "
+                                                                          "wystarczają")
+                            : speedAllowed               ? QStringLiteral("Za mała nośność")
+                            : j.loadEnough ? QStringLiteral("Za niski indeks prędkości")
+                                           : QStringLiteral("Za mała nośność i za niski indeks "
+                                                            "prędkości");
+    const QString load = (j.loadEnough ? QStringLiteral("%1 kg przy wymaganych co najmniej %2 kg")
+                                       : QStringLiteral("%1 kg zamiast co najmniej %2 kg"))
+                             .arg(j.candidateKg)
+                             .arg(j.referenceKg);
+    QString speed = (j.speedEnough ? QStringLiteral("%1 przy wymaganych co najmniej %2")
+                                   : QStringLiteral("%1 zamiast co najmniej %2"))
+                        .arg(Kmh(j.candidate), Kmh(j.reference));
+    if (j.winterLowerSpeed)
+        speed = QStringLiteral("%1 zamiast %2 jest dozwolone dla opony zimowej z symbolem płatka "
+                               "śniegu (3PMSF), jeśli naklejka z jej prędkością maksymalną jest w "
+                               "polu widzenia kierowcy")
+                    .arg(Kmh(j.candidate), Kmh(j.reference));
+    if (j.winterBelowLowest)
+        speed += QStringLiteral(", a nawet opona zimowa nie może mieć indeksu niższego niż Q "
+                                "(%1 km/h)")
+                     .arg(rolvant::kLowestWinterKmh);
+    QString sentence = opening + QStringLiteral(": ") + load + QStringLiteral("; ") + speed + u'.';
+    if (j.extraLoadAtXlPressure)
+        sentence += QStringLiteral(" Tarkon XL ma tę nośność tylko przy wyższym ciśnieniu, "
+                                   "podanym dla opon XL.");
+    return sentence
+           + QStringLiteral(" To wartości nominalne: dopuszczalne naciski osi i prędkość "
+                            "maksymalną samochodu podają jego dokumenty.");
+}
+
+QString Fit(const rolvant::Comparison& c, const std::string& sep,
+            const std::optional<rolvant::Designation>& reference,
+            const std::optional<rolvant::Designation>& candidate)
+{
+    return Verdict(c, sep) + u'\n' + LoadAndSpeed(reference, candidate)
            + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
                             "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
                             "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
@@ -198,14 +336,36 @@ QList<QStringList> GeometryRows(const rolvant::TyreGeometry& g1, const rolvant::
              QString()}};
 }
 
-QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep)
+QList<QStringList> ServiceRows(const std::optional<rolvant::Designation>& reference,
+                               const std::optional<rolvant::Designation>& candidate)
+{
+    const ServiceParts p1 = PartsOf(reference);
+    const ServiceParts p2 = PartsOf(candidate);
+    // A unit only beside a figure.
+    const auto unit = [](const QString& figure, const QString& unit) {
+        return figure.isEmpty() ? QString() : unit;
+    };
+    const QString kg = QStringLiteral("kg");
+    const QString kmh = QStringLiteral("km/h");
+    return {{QStringLiteral("Indeks nośności"), p1.indices, QString(), p2.indices, QString()},
+            {QStringLiteral("Nośność"), p1.kg, unit(p1.kg, kg), p2.kg, unit(p2.kg, kg)},
+            {QStringLiteral("Indeks prędkości"), p1.symbol, QString(), p2.symbol, QString()},
+            {QStringLiteral("Prędkość maksymalna"), p1.kmh, unit(p1.kmh, kmh), p2.kmh,
+             unit(p2.kmh, kmh)},
+            {QStringLiteral("Oznaczenia"), p1.marks, QString(), p2.marks, QString()}};
+}
+
+QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
+                                  const std::optional<rolvant::Designation>& reference,
+                                  const std::optional<rolvant::Designation>& candidate)
 {
     const QString kmh = QStringLiteral("km/h");
     QList<QStringList> rows = {
         {QStringLiteral("Zmiana średnicy"), Two(c.diameterChange, sep, true), QStringLiteral("%")},
         {QStringLiteral("Zmiana prześwitu"), Two(c.clearanceChange, sep, true),
          QStringLiteral("mm")},
-        {QStringLiteral("Ocena"), Verdict(c, sep), QString()}};
+        {QStringLiteral("Ocena"), Verdict(c, sep), QString()},
+        {QStringLiteral("Nośność i prędkość"), LoadAndSpeed(reference, candidate), QString()}};
     for (double v : rolvant::kComparedSpeeds)
         rows << QStringList{
             QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(Figure(v, sep)),

@@ -7,6 +7,7 @@
 #include "designation.h"
 #include "meaning.h"
 #include "recalculation.h"
+#include "service.h"
 
 #include <QList>
 #include <QString>
@@ -37,8 +38,21 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep);
 // Whether the candidate fits, in one sentence, starting with the verdict's own words.
 QString Verdict(const rolvant::Comparison& c, const std::string& sep);
 
-// The diameter difference's meaning: the verdict, the changes, and where the allowed sizes are.
-QString Fit(const rolvant::Comparison& c, const std::string& sep);
+// A diameter box's line on the tyre's load and speed, from the designation pasted with its size:
+// "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h; XL"; where none is known, that it
+// is not and how to give it.
+QString Service(const std::optional<rolvant::Designation>& pasted);
+
+// Whether the candidate's load and speed are enough where the reference's are, starting with the
+// verdict's own words and giving the figures; or which tyre's are not known.
+QString LoadAndSpeed(const std::optional<rolvant::Designation>& reference,
+                     const std::optional<rolvant::Designation>& candidate);
+
+// The diameter difference's meaning: the verdict, the load and speed, the changes, and where the
+// allowed sizes are.
+QString Fit(const rolvant::Comparison& c, const std::string& sep,
+            const std::optional<rolvant::Designation>& reference,
+            const std::optional<rolvant::Designation>& candidate);
 
 // The speed difference's meaning: which way the speedometer errs, and by how much.
 QString Speedometer(const rolvant::Comparison& c, const std::string& sep);
@@ -79,9 +93,16 @@ QString WhyNotSplit(rolvant::DesignationProblem problem);
 QList<QStringList> GeometryRows(const rolvant::TyreGeometry& reference,
                                 const rolvant::TyreGeometry& candidate, const std::string& sep);
 
+// The tyres' service descriptions as rows of the copied table, as GeometryRows: load index, kg,
+// speed symbol, km/h and marks, each cell empty where it is not known.
+QList<QStringList> ServiceRows(const std::optional<rolvant::Designation>& reference,
+                               const std::optional<rolvant::Designation>& candidate);
+
 // What the comparison means as rows of the copied table: caption, figure and unit, and the
-// verdict in a row of its own.
-QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep);
+// verdict, and the load and speed's, in rows of their own.
+QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
+                                  const std::optional<rolvant::Designation>& reference,
+                                  const std::optional<rolvant::Designation>& candidate);
 
 // The first words of a verdict, as the alternatives window's last column gives them.
 QString FitWord(rolvant::Fit fit);
