@@ -280,10 +280,7 @@ void TestAccessibility::descriptions()
     QFETCH(QString, box);
     QFETCH(QString, description);
     if (typed.startsWith(u"paste ")) {
-        QGuiApplication::clipboard()->setText(typed.section(u'=', 1));
-        QLineEdit* into = WindowTest::box(typed.section(u'=', 0, 0).mid(10).toInt());
-        SelectAll(into);
-        QTest::keyClick(into, Qt::Key_V, Qt::ControlModifier);
+        Paste(WindowTest::box(typed.section(u'=', 0, 0).mid(10).toInt()), typed.section(u'=', 1));
     } else if (!typed.isEmpty()) {
         form_->findChild<QLineEdit*>(typed.section(u'=', 0, 0))->setText(typed.section(u'=', 1));
     }

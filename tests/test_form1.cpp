@@ -35,6 +35,10 @@ private slots:
     void pastedDesignation_data();
     void pastedDesignation();
     void pasteNoteGoesWithTheText();
+    void loadAndSpeed_data();
+    void loadAndSpeed();
+    void copiedLoadAndSpeed_data();
+    void copiedLoadAndSpeed();
     void resultBoxesTakeNoPaste_data();
     void resultBoxesTakeNoPaste();
     void undoAfterASplitPaste_data();
@@ -568,6 +572,193 @@ void TestForm1::pasteNoteGoesWithTheText()
     QVERIFY(edit->toolTip().startsWith(accepted + u'\n'));
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->toolTip(), accepted);
+}
+
+void TestForm1::loadAndSpeed_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "paste N=text", "undo N" or "N=text" typed, in order
+    QTest::addColumn<int>("result");        // the box whose tooltip is read
+    QTest::addColumn<QString>("line");      // a whole line of it
+
+    const QString unknown = "Nośność i prędkość nieznane: poda je pełne oznaczenie opony wklejone "
+                            "w jej pole, np. „205/55 R16 91V”.";
+    const QString nominal = " To wartości nominalne: dopuszczalne naciski osi i prędkość "
+                            "maksymalną samochodu podają jego dokumenty.";
+    const QString ref91V = "paste 1=205/55 R16 91V";
+    const QString cand91V = "paste 2=205/55 R16 91V";
+    const QString known91V = "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h";
+
+    // What a diameter box says of its tyre.
+    QTest::newRow("a pasted size's load and speed") << QStringList{ref91V} << 7 << known91V;
+    QTest::newRow("the marks after it")
+        << QStringList{"paste 2=205/55 R16 94V XL M+S"} << 8
+        << "Indeks nośności 94: 670 kg; indeks prędkości V: 240 km/h; XL, M+S";
+    QTest::newRow("a C tyre's two indices")
+        << QStringList{"paste 2=195/65 R15C 102/100T"} << 8
+        << "Indeks nośności 102/100: 850 kg, w kołach bliźniaczych 800 kg; indeks prędkości T: "
+           "190 km/h";
+    QTest::newRow("(Y) above 300") << QStringList{"paste 2=225/45 ZR17 (94Y)"} << 8
+                                   << "Indeks nośności 94: 670 kg; indeks prędkości (Y): ponad "
+                                      "300 km/h";
+    QTest::newRow("ZR with no service description")
+        << QStringList{"paste 2=225/45 ZR17 XL"} << 8
+        << "Indeks nośności nieznany; indeks prędkości nieznany; ZR: ponad 240 km/h; XL";
+    QTest::newRow("a load index alone") << QStringList{"paste 1=205/55 R16 91"} << 7
+                                        << "Indeks nośności 91: 615 kg; indeks prędkości nieznany";
+    QTest::newRow("a load index beyond the table")
+        << QStringList{"paste 1=205/55 R16 150V"} << 7
+        << "Indeks nośności 150: spoza tabeli; indeks prędkości V: 240 km/h";
+    QTest::newRow("marks alone") << QStringList{"paste 1=205/55 R16 M+S"} << 7
+                                 << unknown + " Oznaczenia: M+S.";
+    QTest::newRow("a typed size") << QStringList() << 7 << unknown;
+
+    // It belongs to the boxes' pasted figures, and to the size a box shows.
+    QTest::newRow("typing into one of the tyre's boxes drops it")
+        << QStringList{cand91V, "6=50"} << 8 << unknown;
+    QTest::newRow("typing the pasted figure back does not bring it back")
+        << QStringList{cand91V, "6=50", "6=55"} << 8 << unknown;
+    QTest::newRow("undoing the paste drops it") << QStringList{cand91V, "undo 4"} << 8 << unknown;
+    QTest::newRow("typing into the other tyre's boxes keeps it")
+        << QStringList{cand91V, "1=14", "5=65"} << 8 << known91V;
+    QTest::newRow("a stale diameter keeps what its size was pasted with")
+        << QStringList{cand91V, "2=18"} << 8 << known91V;
+    QTest::newRow("a pasted size out of range lends it to no figure")
+        << QStringList{"paste 2=225/40 R18 92Y"} << 8 << unknown;
+
+    // Whether the candidate's are enough, in the diameter difference's verdict.
+    QTest::newRow("enough") << QStringList{ref91V, "paste 2=205/55 R16 94V"} << 9
+                            << "Nośność i prędkość wystarczają: 670 kg przy wymaganych co "
+                               "najmniej 615 kg; 240 km/h przy wymaganych co najmniej 240 km/h."
+                                   + nominal;
+    QTest::newRow("a garage's 87 for 91")
+        << QStringList{ref91V, "paste 2=205/55 R16 87V"} << 9
+        << "Za mała nośność: 545 kg zamiast co najmniej 615 kg; 240 km/h przy wymaganych co "
+           "najmniej 240 km/h."
+               + nominal;
+    // T, 190 km/h, stands after H, 210 km/h, in the alphabet.
+    QTest::newRow("T for H")
+        << QStringList{"paste 1=185/65 R15 88H", "paste 2=185/65 R15 88T"} << 9
+        << "Za niski indeks prędkości: 560 kg przy wymaganych co najmniej 560 kg; 190 km/h "
+           "zamiast co najmniej 210 km/h."
+               + nominal;
+    QTest::newRow("H for T") << QStringList{"paste 1=185/65 R15 88T", "paste 2=185/65 R15 88H"} << 9
+                             << "Nośność i prędkość wystarczają: 560 kg przy wymaganych co "
+                                "najmniej 560 kg; 210 km/h przy wymaganych co najmniej 190 km/h."
+                                    + nominal;
+    QTest::newRow("neither") << QStringList{ref91V, "paste 2=205/55 R16 87H"} << 9
+                             << "Za mała nośność i za niski indeks prędkości: 545 kg zamiast co "
+                                "najmniej 615 kg; 210 km/h zamiast co najmniej 240 km/h."
+                                    + nominal;
+    QTest::newRow("a C tyre by its single-mounting index")
+        << QStringList{"paste 1=195/65 R15 102T", "paste 2=195/65 R15C 102/100T"} << 9
+        << "Nośność i prędkość wystarczają: 850 kg przy wymaganych co najmniej 850 kg; 190 km/h "
+           "przy wymaganych co najmniej 190 km/h."
+               + nominal;
+    QTest::newRow("a winter tyre one symbol lower")
+        << QStringList{ref91V, "paste 2=205/55 R16 91H M+S 3PMSF"} << 9
+        << "Nośność i prędkość wystarczają: 615 kg przy wymaganych co najmniej 615 kg; 210 km/h "
+           "zamiast 240 km/h jest dozwolone dla opony zimowej z symbolem płatka śniegu (3PMSF), "
+           "jeśli naklejka z jej prędkością maksymalną jest w polu widzenia kierowcy."
+               + nominal;
+    QTest::newRow("a winter tyre below Q")
+        << QStringList{ref91V, "paste 2=205/55 R16 91P 3PMSF"} << 9
+        << "Za niski indeks prędkości: 615 kg przy wymaganych co najmniej 615 kg; 150 km/h "
+           "zamiast co najmniej 240 km/h, a nawet opona zimowa nie może mieć indeksu niższego niż "
+           "Q (160 km/h)."
+               + nominal;
+    QTest::newRow("XL for a standard tyre")
+        << QStringList{ref91V, "paste 2=205/55 R16 94V XL"} << 9
+        << "Nośność i prędkość wystarczają: 670 kg przy wymaganych co najmniej 615 kg; 240 km/h "
+           "przy wymaganych co najmniej 240 km/h. Tarkon XL ma tę nośność tylko przy wyższym "
+           "ciśnieniu, podanym dla opon XL."
+               + nominal;
+    QTest::newRow("the candidate's unknown")
+        << QStringList{ref91V} << 9
+        << "Nośność i prędkość nieznane: Tarkon nie ma znanego indeksu nośności i prędkości; "
+           "wklej jego pełne oznaczenie, np. „205/55 R16 91V”.";
+    QTest::newRow("the reference's incomplete")
+        << QStringList{"paste 1=205/55 R16 91", cand91V} << 9
+        << "Nośność i prędkość nieznane: wzorcowa opona nie ma znanego indeksu nośności i "
+           "prędkości; wklej jej pełne oznaczenie, np. „205/55 R16 91V”.";
+    QTest::newRow("a stale verdict keeps its own pair's, though a new size is pasted")
+        << QStringList{ref91V, "paste 2=205/55 R16 94V", "1=11", "paste 2=205/55 R16 87V"} << 9
+        << "Nośność i prędkość wystarczają: 670 kg przy wymaganych co najmniej 615 kg; 240 km/h "
+           "przy wymaganych co najmniej 240 km/h."
+               + nominal;
+}
+
+// What a pasted designation says of load and speed, kept and dropped with
+// the figures it filled the boxes with.
+void TestForm1::loadAndSpeed()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, result);
+    QFETCH(QString, line);
+    for (const QString& step : steps) {
+        const int n = step.section(u'=', 0, 0).section(u' ', -1).toInt();
+        if (step.startsWith(u"paste ")) {
+            Paste(box(n), step.section(u'=', 1));
+        } else if (step.startsWith(u"undo ")) {
+            box(n)->setFocus();
+            QTest::keySequence(box(n), QKeySequence::Undo);
+        } else {
+            Type({step}, sep_);
+        }
+    }
+    const QString tip = box(result)->toolTip();
+    QVERIFY2(tip.split(u'\n').contains(line), qPrintable(tip));
+}
+
+void TestForm1::copiedLoadAndSpeed_data()
+{
+    QTest::addColumn<QStringList>("pasted"); // "N=text", pasted into box N in order
+    QTest::addColumn<QStringList>("rows");   // the copied table's load and speed rows
+    const QString compared = "\t\t\t\t\t";
+    QTest::newRow("both pasted")
+        << QStringList{"1=225/45 ZR17 (94Y) XL", "2=225/45 R17 91W"}
+        << QStringList{"Indeks nośności\t94\t\t91",
+                       "Nośność\t670\tkg\t615\tkg",
+                       "Indeks prędkości\t(Y)\t\tW",
+                       "Prędkość maksymalna\tponad 300\tkm/h\t270\tkm/h",
+                       "Oznaczenia\tXL",
+                       "Nośność i prędkość" + compared
+                           + "Za mała nośność i za niski indeks prędkości: 615 kg zamiast co "
+                             "najmniej 670 kg; 270 km/h zamiast co najmniej ponad 300 km/h. To "
+                             "wartości nominalne: dopuszczalne naciski osi i prędkość maksymalną "
+                             "samochodu podają jego dokumenty."};
+    QTest::newRow("the candidate's alone")
+        << QStringList{"2=215/65 R16C 109/107R M+S"}
+        << QStringList{"Indeks nośności\t\t\t109/107",
+                       "Nośność\t\t\t1030\tkg",
+                       "Indeks prędkości\t\t\tR",
+                       "Prędkość maksymalna\t\t\t170\tkm/h",
+                       "Oznaczenia\t\t\tM+S",
+                       "Nośność i prędkość" + compared
+                           + "Nośność i prędkość nieznane: wzorcowa opona nie ma znanego indeksu "
+                             "nośności i prędkości; wklej jej pełne oznaczenie, np. „205/55 R16 "
+                             "91V”."};
+}
+
+// "Kopiuj wszystkie wyniki" gives each tyre's service description in its
+// column, and the verdict on it in the comparison's.
+void TestForm1::copiedLoadAndSpeed()
+{
+    QFETCH(QStringList, pasted);
+    QFETCH(QStringList, rows);
+    for (const QString& paste : pasted)
+        Paste(box(paste.section(u'=', 0, 0).toInt()), paste.section(u'=', 1));
+    QMenu* menu = OpenContextMenu(box(9));
+    QVERIFY(menu);
+    for (QAction* action : menu->actions())
+        if (action->text() == u"Kopiuj wszystkie wyniki")
+            action->trigger();
+    menu->close();
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    qsizetype at = 0;
+    while (at < copied.size() && !copied[at].startsWith(u"Indeks nośności"))
+        ++at;
+    QCOMPARE(copied.mid(at, 5), rows.mid(0, 5));
+    QVERIFY2(copied.contains(rows.constLast()), qPrintable(copied.join(u'\n')));
 }
 
 void TestForm1::resultBoxesTakeNoPaste_data()

@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,14 @@ protected:
     {
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    }
+
+    // Pastes a text through the clipboard over the box's whole text, as Ctrl+V does.
+    static void Paste(QLineEdit* edit, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        SelectAll(edit);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
 
     // Types each "box=text" entry over its box's whole text, in order; an
