@@ -56,7 +56,15 @@ setup() {
 
 # What Orca says from here on is what the next check listens to.
 mark() { grep -ac '' "$ORCA_LOG" >"$SEEN"; }
-spoken() { tail -n +"$(($(cat "$SEEN") + 1))" "$ORCA_LOG" | grep -a 'SPEECH OUTPUT'; }
+# One line per utterance: Orca logs the further lines of a text of several
+# lines indented under the first.
+spoken() {
+    tail -n +"$(($(cat "$SEEN") + 1))" "$ORCA_LOG" | awk '
+        /SPEECH OUTPUT/ { if (said != "") print said; said = $0; next }
+        said != "" && /^[[:space:]]/ { sub(/^[[:space:]]+/, " "); said = said $0; next }
+        { if (said != "") print said; said = "" }
+        END { if (said != "") print said }'
+}
 # Waits up to 20 s for Orca to say something matching the pattern after the mark.
 heard() { # EXTENDED_REGEX
     local _
@@ -65,6 +73,16 @@ heard() { # EXTENDED_REGEX
         sleep 0.1
     done
     fail "not heard: /$1/; heard: $(spoken | sed 's/.*SPEECH OUTPUT: //; s/{.*//' | tr '\n' ' ')"
+}
+# Waits, at most 20 s, until Orca has worked through what the window told it:
+# its log has not grown for a second.
+settled() {
+    local size _
+    for _ in $(seq 20); do
+        size=$(stat -c %s "$ORCA_LOG")
+        sleep 1
+        [ "$(stat -c %s "$ORCA_LOG")" = "$size" ] && return 0
+    done
 }
 # Presses keys one at a time, each once Orca has spoken about the one before
 # (at most 5 s), so that Orca keeps up as a listening user lets it.
@@ -159,4 +177,23 @@ keys() {
     mark
     keys Tab
     heard "Zamknij"
+}
+
+@test "a size pasted into the candidate's box: its diameter is heard with its load and speed" {
+    keys space
+    xs_click Text2
+    printf '%s' "205/55 R16 91V" | xclip -i -selection clipboard
+    keys ctrl+a ctrl+v
+    # A paste changes ten boxes at once; Orca takes the focus in turn after them.
+    settled
+    mark
+    keys Tab Tab Tab Tab Tab Tab
+    heard "Średnica koła, Tarkon, mm"
+    heard "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h"
+}
+
+@test "the diameter difference says whose load and speed are unknown" {
+    mark
+    keys Tab
+    heard "Nośność i prędkość nieznane: wzorcowa opona nie ma znanego indeksu"
 }
