@@ -234,8 +234,9 @@ std::array<InputBox*, 3> Form1::TyreBoxes(bool reference) const
     return {Text2, Text4, Text6};
 }
 
-// What the boxes held before a change to any of them is dropped here, as the
-// pass that the change starts asks for it.
+// The designation pasted into the tyre's boxes while they still show what it
+// filled them with; the first pass that finds any of them changed drops it for
+// good, so that typing a figure back does not bring it back.
 std::optional<rolvant::Designation> Form1::PastedDesignation(bool reference)
 {
     std::optional<Pasted>& pasted = pasted_[reference ? 0 : 1];

@@ -16,6 +16,11 @@
 // tooltips) lives in InputBox and ResultBox, the words in words.h, the marks
 // in marks.h and the font fit in fontfit.h.
 //
+// A size pasted whole fills its tyre through FillTyre, which keeps the
+// designation it was pasted with, its load and speed, while the three boxes
+// show the pasted figures; each pass hands it to the words of the boxes it
+// wrote.
+//
 // Ctrl+R and the last entry of every box's menu open the alternatives window
 // (alternativeswindow.h), made when first asked for. Each pass hands it the
 // reference, and a size taken there comes back through FillTyre, the way a

@@ -194,12 +194,13 @@ QString LoadAndSpeed(const std::optional<rolvant::Designation>& reference,
     }
     const rolvant::LoadAndSpeed& j = *judged;
     const bool speedAllowed = j.speedEnough || j.winterLowerSpeed;
-    const QString opening = j.loadEnough && speedAllowed ? QStringLiteral("Nośność i prędkość "
-                                                                          "wystarczają")
-                            : speedAllowed               ? QStringLiteral("Za mała nośność")
-                            : j.loadEnough ? QStringLiteral("Za niski indeks prędkości")
-                                           : QStringLiteral("Za mała nośność i za niski indeks "
-                                                            "prędkości");
+    QString opening = QStringLiteral("Nośność i prędkość wystarczają");
+    if (!j.loadEnough && !speedAllowed)
+        opening = QStringLiteral("Za mała nośność i za niski indeks prędkości");
+    else if (!j.loadEnough)
+        opening = QStringLiteral("Za mała nośność");
+    else if (!speedAllowed)
+        opening = QStringLiteral("Za niski indeks prędkości");
     const QString load = (j.loadEnough ? QStringLiteral("%1 kg przy wymaganych co najmniej %2 kg")
                                        : QStringLiteral("%1 kg zamiast co najmniej %2 kg"))
                              .arg(j.candidateKg)
