@@ -576,9 +576,10 @@ void TestForm1::pasteNoteGoesWithTheText()
 
 void TestForm1::loadAndSpeed_data()
 {
-    QTest::addColumn<QStringList>("steps"); // "paste N=text", "undo N" or "N=text" typed, in order
-    QTest::addColumn<int>("result");        // the box whose tooltip is read
-    QTest::addColumn<QString>("line");      // a whole line of it
+    // In order: "paste N=text", "undo N", "redo N", or "N=text" typed.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("result");   // the box whose tooltip is read
+    QTest::addColumn<QString>("line"); // a whole line of it
 
     const QString unknown = "Nośność i prędkość nieznane: poda je pełne oznaczenie opony wklejone "
                             "w jej pole, np. „205/55 R16 91V”.";
@@ -618,6 +619,10 @@ void TestForm1::loadAndSpeed_data()
     QTest::newRow("typing the pasted figure back does not bring it back")
         << QStringList{cand91V, "6=50", "6=55"} << 8 << unknown;
     QTest::newRow("undoing the paste drops it") << QStringList{cand91V, "undo 4"} << 8 << unknown;
+    QTest::newRow("redoing it brings it back")
+        << QStringList{cand91V, "undo 4", "redo 6"} << 8 << known91V;
+    QTest::newRow("typing after the undo drops it for the redo too")
+        << QStringList{cand91V, "undo 4", "6=50", "6=60", "redo 6"} << 8 << unknown;
     QTest::newRow("typing into the other tyre's boxes keeps it")
         << QStringList{cand91V, "1=14", "5=65"} << 8 << known91V;
     QTest::newRow("a stale diameter keeps what its size was pasted with")
@@ -698,9 +703,10 @@ void TestForm1::loadAndSpeed()
         const int n = step.section(u'=', 0, 0).section(u' ', -1).toInt();
         if (step.startsWith(u"paste ")) {
             Paste(box(n), step.section(u'=', 1));
-        } else if (step.startsWith(u"undo ")) {
+        } else if (step.startsWith(u"undo ") || step.startsWith(u"redo ")) {
             box(n)->setFocus();
-            QTest::keySequence(box(n), QKeySequence::Undo);
+            QTest::keySequence(box(n),
+                               step.startsWith(u"undo ") ? QKeySequence::Undo : QKeySequence::Redo);
         } else {
             Type({step}, sep_);
         }

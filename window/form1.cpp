@@ -235,19 +235,23 @@ std::array<InputBox*, 3> Form1::TyreBoxes(bool reference) const
 }
 
 // The designation pasted into the tyre's boxes while they still show what it
-// filled them with; the first pass that finds any of them changed drops it for
-// good, so that typing a figure back does not bring it back.
+// filled them with. The first pass that finds any of them changed drops it for
+// good, so that typing a figure back does not bring it back; only the fill's
+// own undo keeps it, for the redo that puts the fill back.
 std::optional<rolvant::Designation> Form1::PastedDesignation(bool reference)
 {
     std::optional<Pasted>& pasted = pasted_[reference ? 0 : 1];
-    const auto boxes = TyreBoxes(reference);
-    if (pasted)
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i]->text() != pasted->texts[i])
-                pasted.reset();
     if (!pasted)
         return std::nullopt;
-    return pasted->designation;
+    const auto boxes = TyreBoxes(reference);
+    bool shown = true;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        shown = shown && boxes[i]->text() == pasted->texts[i];
+    if (shown)
+        return pasted->designation;
+    if (!fill_.Stepping() && !fill_.CanRedo(boxes[0]))
+        pasted.reset();
+    return std::nullopt;
 }
 
 // The three figures as if typed, in one step that one undo takes back; then

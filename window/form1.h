@@ -96,7 +96,8 @@ private:
     std::array<QString, 2> TyreSizes() const;
 
     // The designation last pasted into each tyre's boxes, reference first, kept while the three
-    // boxes still show what it filled them with; the first change to any of them drops it.
+    // boxes still show what it filled them with; the first change to any of them but the fill's
+    // own undo drops it.
     struct Pasted
     {
         rolvant::Designation designation;

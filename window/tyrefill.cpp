@@ -55,7 +55,9 @@ bool TyreFill::Step(const QLineEdit* box, bool undo)
     if (!(undo ? CanUndo(box) : CanRedo(box)))
         return false;
     undone_ = undo;
+    stepping_ = true;
     Write(undo ? before_ : after_);
+    stepping_ = false;
     return true;
 }
 

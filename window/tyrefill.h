@@ -25,6 +25,10 @@ public:
     bool Undo(const QLineEdit* box);
     bool Redo(const QLineEdit* box);
 
+    // Whether an undo or a redo is writing the boxes now, one after another, so that what they
+    // show is neither the fill nor what was there before it.
+    bool Stepping() const { return stepping_; }
+
 private:
     bool Shows(const QLineEdit* box, const std::array<QString, 3>& texts) const;
     bool Step(const QLineEdit* box, bool undo);
@@ -33,4 +37,5 @@ private:
     std::array<QLineEdit*, 3> boxes_{};
     std::array<QString, 3> before_, after_;
     bool undone_ = false;
+    bool stepping_ = false;
 };
