@@ -21,6 +21,10 @@ struct SpeedRating
 };
 std::optional<SpeedRating> SpeedRatingOf(char symbol, bool inBrackets);
 
+// What "ZR" in a size with no service description says of its top speed: above 240 km/h, how far
+// above unknown.
+inline constexpr SpeedRating kZrSpeed{240, true};
+
 // The lowest speed symbol a winter tyre with the snowflake mark may have in place of a faster
 // one, with a sticker of its top speed in the driver's view: Q, 160 km/h.
 inline constexpr int kLowestWinterKmh = 160;

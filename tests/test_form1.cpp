@@ -500,16 +500,6 @@ void TestForm1::pastedDesignation_data()
         << "Nie rozpoznano rozmiaru opony; wklej go np. jako " + example;
 }
 
-// The paste entry of a box's context menu, known by Qt's own words for it
-// (no translation is loaded here, so they are Qt's English ones).
-QAction* PasteAction(const QMenu* menu)
-{
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith(QLineEdit::tr("&Paste")))
-            return action;
-    return nullptr;
-}
-
 // Pastes through the real clipboard, into a box whose text is selected, as a
 // user replacing it would.
 void TestForm1::pastedDesignation()
@@ -519,40 +509,11 @@ void TestForm1::pastedDesignation()
     QFETCH(QString, text);
     QFETCH(QStringList, inputs);
     QFETCH(QString, note);
-    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!CanPasteBy(how))
+        QSKIP("this platform has no selection to paste with the middle button");
     QLineEdit* edit = box(into);
     SelectAll(edit);
-    if (how == u"keys") {
-        clipboard->setText(text);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    } else if (how == u"shift+insert") {
-        clipboard->setText(text);
-        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-    } else if (how == u"menu") {
-        clipboard->setText(text);
-        QMenu* menu = OpenContextMenu(edit);
-        QVERIFY(menu);
-        QAction* paste = PasteAction(menu);
-        QVERIFY(paste);
-        paste->trigger();
-        menu->close();
-    } else if (how == u"middle") {
-        if (!clipboard->supportsSelection())
-            QSKIP("this platform has no selection to paste with the middle button");
-        clipboard->setText(text, QClipboard::Selection);
-        QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
-    } else {
-        // As a drag ends: it enters the box, moves over it, and is dropped.
-        QMimeData dropped;
-        dropped.setText(text);
-        const QPoint at = edit->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-        QApplication::sendEvent(edit, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-        QApplication::sendEvent(edit, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &dropped, Qt::LeftButton, {}, QEvent::Drop);
-        QApplication::sendEvent(edit, &drop);
-    }
+    QVERIFY(PasteBy(how, edit, text));
     QStringList shown;
     for (int n = 1; n <= 6; ++n)
         shown << box(n)->text();
@@ -564,11 +525,9 @@ void TestForm1::pastedDesignation()
 // paste left; the first change to its text takes the words away.
 void TestForm1::pasteNoteGoesWithTheText()
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("205/55"));
     QLineEdit* edit = box(3);
     const QString accepted = edit->toolTip();
-    SelectAll(edit);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Paste(edit, QStringLiteral("205/55"));
     QVERIFY(edit->toolTip().startsWith(accepted + u'\n'));
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(edit->toolTip(), accepted);
@@ -779,29 +738,15 @@ void TestForm1::resultBoxesTakeNoPaste_data()
 void TestForm1::resultBoxesTakeNoPaste()
 {
     QFETCH(QString, how);
-    const QString size = QStringLiteral("205/55 R16 91V");
-    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!CanPasteBy(how))
+        QSKIP("this platform has no selection to paste with the middle button");
     QStringList before;
     for (int n = 1; n <= 13; ++n)
         before << box(n)->text();
     for (int n = 7; n <= 13; ++n) {
         QLineEdit* result = box(n);
         result->setFocus();
-        if (how == u"keys") {
-            clipboard->setText(size);
-            QTest::keyClick(result, Qt::Key_V, Qt::ControlModifier);
-        } else if (how == u"middle") {
-            if (!clipboard->supportsSelection())
-                QSKIP("this platform has no selection to paste with the middle button");
-            clipboard->setText(size, QClipboard::Selection);
-            QTest::mouseClick(result, Qt::MiddleButton, {}, result->rect().center());
-        } else {
-            QMimeData dropped;
-            dropped.setText(size);
-            QDropEvent drop(QPointF(result->rect().center()), Qt::CopyAction, &dropped,
-                            Qt::LeftButton, {}, QEvent::Drop);
-            QApplication::sendEvent(result, &drop);
-        }
+        QVERIFY(PasteBy(how, result, QStringLiteral("205/55 R16 91V")));
     }
     QStringList after;
     for (int n = 1; n <= 13; ++n)
@@ -868,9 +813,7 @@ void TestForm1::undoAfterASplitPaste()
         menu->close();
     };
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("205/55 R16 91V"));
-    SelectAll(box(into));
-    QTest::keyClick(box(into), Qt::Key_V, Qt::ControlModifier);
+    Paste(box(into), QStringLiteral("205/55 R16 91V"));
     Type(typed, sep_);
     ask(box(undoIn), QKeySequence::Undo);
     QCOMPARE(inputs(), undone);
@@ -887,16 +830,14 @@ void TestForm1::longPasteIsCut()
 {
     // A 10,000-character paste keeps its first hundred characters in every
     // input box; the figures follow what the box then shows.
-    QGuiApplication::clipboard()->setText(QStringLiteral("1") + QString(9999, u'0'));
+    const QString paste = QStringLiteral("1") + QString(9999, u'0');
     for (int n = 1; n <= 6; ++n) {
-        SelectAll(box(n));
-        QTest::keyClick(box(n), Qt::Key_V, Qt::ControlModifier);
+        Paste(box(n), paste);
         QCOMPARE(box(n)->text().size(), 100);
         box(n)->undo();
     }
     QCOMPARE(outputs(), local(kStartUpResults));
-    SelectAll(box(3));
-    QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
+    Paste(box(3), paste);
     QCOMPARE(box(3)->text(), QStringLiteral("1") + QString(99, u'0'));
     QCOMPARE(outputs(), local(kStartUpResults));
     SelectAll(box(3));
@@ -907,9 +848,7 @@ void TestForm1::longPasteIsCut()
 void TestForm1::pastedWhiteSpaceIsIgnored()
 {
     // A figure copied from a spreadsheet cell arrives with a tab and a line end.
-    QGuiApplication::clipboard()->setText(QStringLiteral("\t185\n"));
-    SelectAll(box(3));
-    QTest::keyClick(box(3), Qt::Key_V, Qt::ControlModifier);
+    Paste(box(3), QStringLiteral("\t185\n"));
     QCOMPARE(box(3)->text(), QStringLiteral("\t185\n"));
     QCOMPARE(outputs(), local({"589,2", "552,2", "-37", "-6,7", "46,65", "93,3", "139,95"}));
 }

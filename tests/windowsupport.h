@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QtTest>
 
@@ -53,12 +54,64 @@ protected:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     }
 
+    // Pastes a text into the box by one way a user may: "keys" (Ctrl+V), "shift+insert",
+    // "menu" (its paste entry, known by Qt's own English words, as no translation is loaded
+    // here), "middle" (X11's selection) or "drop" (as a drag ends: it enters the box, moves
+    // over it, and is dropped). False where that way cannot be taken: the menu or its entry
+    // does not show, or the platform has no selection (see CanPasteBy).
+    static bool PasteBy(const QString& how, QLineEdit* edit, const QString& text)
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!CanPasteBy(how))
+            return false;
+        if (how == u"middle") {
+            clipboard->setText(text, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
+        } else if (how == u"drop") {
+            QMimeData dropped;
+            dropped.setText(text);
+            const QPoint at = edit->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &dropped, Qt::LeftButton, {},
+                            QEvent::Drop);
+            QApplication::sendEvent(edit, &drop);
+        } else {
+            clipboard->setText(text);
+            if (how == u"shift+insert") {
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            } else if (how == u"menu") {
+                QMenu* menu = OpenContextMenu(edit);
+                if (!menu)
+                    return false;
+                QAction* paste = nullptr;
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                        paste = action;
+                if (paste)
+                    paste->trigger();
+                menu->close();
+                return paste != nullptr;
+            } else {
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            }
+        }
+        return true;
+    }
+
+    // Whether this platform has that way of pasting: X11's selection only where there is one.
+    static bool CanPasteBy(const QString& how)
+    {
+        return how != u"middle" || QGuiApplication::clipboard()->supportsSelection();
+    }
+
     // Pastes a text through the clipboard over the box's whole text, as Ctrl+V does.
     static void Paste(QLineEdit* edit, const QString& text)
     {
-        QGuiApplication::clipboard()->setText(text);
         SelectAll(edit);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        PasteBy(QStringLiteral("keys"), edit, text);
     }
 
     // Types each "box=text" entry over its box's whole text, in order; an

@@ -35,6 +35,16 @@ QString RuleOfThumb(const std::string& sep)
     return QStringLiteral("±%1 %").arg(Figure(rolvant::kRuleOfThumb, sep));
 }
 
+// A top speed's figure, "240", or "ponad 300" where only a bound is known; and with its unit.
+QString TopSpeed(const rolvant::SpeedRating& speed)
+{
+    return (speed.above ? QStringLiteral("ponad %1") : QStringLiteral("%1")).arg(speed.kmh);
+}
+QString Kmh(const rolvant::SpeedRating& speed)
+{
+    return TopSpeed(speed) + QStringLiteral(" km/h");
+}
+
 const QString kFullDesignation = QStringLiteral("„205/55 R16 91V”");
 
 // A tyre's service description in its parts, as its sidewall writes them; each empty where the
@@ -75,20 +85,12 @@ ServiceParts PartsOf(const std::optional<rolvant::Designation>& pasted)
     if (speed) {
         const QString letter(QChar::fromLatin1(service->speedSymbol));
         parts.symbol = speed->above ? u'(' + letter + u')' : letter;
-        parts.kmh =
-            speed->above ? QStringLiteral("ponad %1").arg(speed->kmh) : QString::number(speed->kmh);
+        parts.kmh = TopSpeed(*speed);
     } else if (pasted->zr) {
         parts.symbol = QStringLiteral("ZR");
-        parts.kmh = QStringLiteral("ponad 240");
+        parts.kmh = TopSpeed(rolvant::kZrSpeed);
     }
     return parts;
-}
-
-// A top speed as the sentences give it: "240 km/h", "ponad 300 km/h".
-QString Kmh(const rolvant::SpeedRating& speed)
-{
-    return (speed.above ? QStringLiteral("ponad %1 km/h") : QStringLiteral("%1 km/h"))
-        .arg(speed.kmh);
 }
 
 } // namespace
@@ -164,7 +166,7 @@ QString Service(const std::optional<rolvant::Designation>& pasted)
     }
     QString speed = QStringLiteral("indeks prędkości nieznany");
     if (parts.symbol == u"ZR")
-        speed += QStringLiteral("; ZR: ponad 240 km/h");
+        speed += QStringLiteral("; ZR: ") + Kmh(rolvant::kZrSpeed);
     else if (!parts.symbol.isEmpty())
         speed = QStringLiteral("indeks prędkości %1: %2 km/h").arg(parts.symbol, parts.kmh);
     QString line = load + QStringLiteral("; ") + speed;
