@@ -25,7 +25,8 @@ void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const 
     texts_.clear();
     for (const rolvant::Alternative& a : sizes_) {
         const rolvant::Comparison& c = a.comparison;
-        texts_.push_back({QStringLiteral("%1/%2 R%3").arg(a.width).arg(a.profile).arg(a.rim),
+        texts_.push_back({Words::Size(QString::number(a.rim), QString::number(a.width),
+                                      QString::number(a.profile)),
                           Q(a.diameter), Q(rolvant::TwoDecimals(c.diameterChange, sep, true)),
                           Q(rolvant::TwoDecimals(c.clearanceChange, sep, true)),
                           Q(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep)),

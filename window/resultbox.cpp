@@ -92,7 +92,7 @@ void ResultBox::contextMenuEvent(QContextMenuEvent* event)
     copy->setEnabled(!text().isEmpty());
     connect(copy, &QAction::triggered, this, &ResultBox::CopyFigure);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Kopiuj wszystkie wyniki"), this, &ResultBox::copyAllRequested);
+    menu->addAction(Words::CopyAllEntry(), this, &ResultBox::copyAllRequested);
     menu->addSeparator();
     menu->addAction(Words::AlternativesEntry(), this, &ResultBox::alternativesRequested);
     menu->popup(event->globalPos());

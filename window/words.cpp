@@ -425,6 +425,11 @@ QString AlternativesUnusable(const rolvant::TyreUse& use)
         .arg(unused.join(QStringLiteral(", ")));
 }
 
+QString CopyAllEntry()
+{
+    return QStringLiteral("Kopiuj wszystkie wyniki");
+}
+
 QString AlternativesEntry()
 {
     return QStringLiteral("Zamienniki rozmiaru…");

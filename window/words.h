@@ -115,6 +115,9 @@ QStringList AlternativeHeadings();
 QString AlternativesCount(const QString& referenceSize, std::size_t count);
 QString AlternativesUnusable(const rolvant::TyreUse& use);
 
+// The entry of a result box's context menu that copies every result as a table.
+QString CopyAllEntry();
+
 // The entry of every box's context menu that opens the alternatives window.
 QString AlternativesEntry();
 
