@@ -18,6 +18,9 @@ AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool w
         *TextToNumber(NumberToText(OverallDiameter(rim1, width1, profile1), sep), sep);
     const int firstRim = int(std::max(kRimRange.low, std::ceil(rim1 - kAlternativeRimsBelow)));
     const int lastRim = int(std::min(kRimRange.high, std::floor(rim1 + kAlternativeRimsAbove)));
+    list.rimsCutAbove = std::floor(rim1 + kAlternativeRimsAbove) > kRimRange.high;
+    list.rimsCutBelow = std::ceil(rim1 - kAlternativeRimsBelow) < kRimRange.low;
+    list.widthsCut = width1 + kAlternativeWidthReach > kWidthRange.high;
     const auto [firstWidth, lastWidth, widthStep] = kAlternativeWidths;
     const auto [firstProfile, lastProfile, profileStep] = kAlternativeProfiles;
     for (int rim = firstRim; rim <= lastRim; ++rim)

@@ -33,6 +33,9 @@ struct AlternativeList
 {
     TyreUse reference;              // which of the reference's figures could be used
     std::vector<Alternative> sizes; // empty unless all could
+    // Where the window's own ranges, not the steps, cut the list short: rims it would reach above
+    // 17 or below 12 inches, widths above 225 mm.
+    bool rimsCutAbove = false, rimsCutBelow = false, widthsCut = false;
 };
 
 // Every size of the steps but the reference's own whose change lies within the replacement band,

@@ -81,7 +81,25 @@ std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
                         speedEnough,
                         winter && fastEnoughForWinter,
                         winter && !fastEnoughForWinter,
+                        !speedEnough && !HasMark(candidate, "3PMSF"),
                         HasMark(candidate, "XL") && !HasMark(reference, "XL")};
+}
+
+Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service)
+{
+    const bool speedAllowed = !service || service->speedEnough || service->winterLowerSpeed;
+    if (service && (!service->loadEnough || !speedAllowed))
+        return Replacement::TooWeakOrSlow;
+    switch (diameter) {
+    case Fit::WithinReplacementBand:
+        return service && service->winterLowerSpeed ? Replacement::FitsAsWinterTyre
+                                                    : Replacement::Fits;
+    case Fit::WithinRuleOfThumb:
+        return Replacement::Borderline;
+    case Fit::Outside:
+        break;
+    }
+    return Replacement::DoesNotFit;
 }
 
 } // namespace rolvant

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "designation.h"
+#include "meaning.h"
 
 #include <optional>
 
@@ -50,11 +51,26 @@ struct LoadAndSpeed
     bool speedEnough;           // and reaches at least its km/h, never judged by letter
     bool winterLowerSpeed;      // slower, but a 3PMSF tyre at Q or above: allowed with a sticker
     bool winterBelowLowest;     // a 3PMSF tyre slower, and below Q too: not allowed even so
+    bool slowWithoutSnowflake;  // slower, and no 3PMSF tyre, for which the winter rule might do
     bool extraLoadAtXlPressure; // an XL candidate for a standard tyre: its load needs XL pressure
 };
 
 // Judges the two service descriptions; nullopt where either tyre's rating is not known.
 std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
                                               const Designation& candidate);
+
+// The whole replacement, judged by the worse of its diameter and its load and speed: a candidate
+// that cannot carry the reference's load or reach its speed does not fit, whatever its diameter.
+enum class Replacement {
+    Fits,             // within the replacement band; load and speed enough, or not known
+    FitsAsWinterTyre, // so, but its speed is allowed only as a snowflake winter tyre's
+    Borderline,       // within the rule of thumb only; load and speed enough, or not known
+    DoesNotFit,       // beyond the rule of thumb; load and speed enough, or not known
+    TooWeakOrSlow     // its load or its speed is not enough
+};
+
+// Judges the replacement from its diameter's fit and, where both tyres' are known, its load and
+// speed.
+Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service);
 
 } // namespace rolvant

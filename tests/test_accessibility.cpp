@@ -238,7 +238,11 @@ void TestAccessibility::descriptions_data()
                                                     << "Text1" << range;
     QTest::newRow("unused input says so")
         << "Text1=11"
-        << "Text1" << range + QStringLiteral(". Ta liczba nie jest używana.");
+        << "Text1"
+        << range
+               + QStringLiteral(". Program liczy felgi od 12 do 17 cali; to granica programu, "
+                                "nie przepisów: inne rozmiary istnieją. Ta liczba nie jest "
+                                "używana.");
     QTest::newRow("figure typed with a dot says the comma is expected")
         << "Text5=55.5"
         << "Text5"
@@ -248,8 +252,7 @@ void TestAccessibility::descriptions_data()
     // says first that it is not current.
     const QString geometry = QStringLiteral(
         "Wysokość ścianki bocznej: 115,50 mm\nObwód: 1763,06 mm\nObroty na kilometr: 567,20\n"
-        "Nośność i prędkość nieznane: poda je pełne oznaczenie opony wklejone w jej pole, np. "
-        "„205/55 R16 91V”.");
+        "Nośność i prędkość nieznane: wklej pełne oznaczenie opony, np. „205/55 R16 91V”.");
     QTest::newRow("current result says what it means") << ""
                                                        << "Text7" << geometry;
     QTest::newRow("stale result says first that it is not current, and for which size")

@@ -19,6 +19,8 @@ private slots:
     void referenceNotUsable_data();
     void referenceNotUsable();
     void figuresAsTheWindowWouldShowThem();
+    void cutByTheWindowsRanges_data();
+    void cutByTheWindowsRanges();
 };
 
 void TestAlternatives::lists_data()
@@ -153,6 +155,35 @@ void TestAlternatives::figuresAsTheWindowWouldShowThem()
         QVERIFY_EXACT(a.comparison.clearanceChange, shown.comparison->clearanceChange);
         QCOMPARE(a.comparison.fit, shown.comparison->fit);
     }
+}
+
+void TestAlternatives::cutByTheWindowsRanges_data()
+{
+    QTest::addColumn<QStringList>("reference");
+    QTest::addColumn<QString>("cut"); // rims above, rims below, widths: each + or -
+    QTest::newRow("nothing cut") << QStringList{"13", "165", "70"} << "---";
+    QTest::newRow("15 inches reaches 17 exactly") << QStringList{"15", "195", "65"} << "---";
+    QTest::newRow("16 inches would reach 18") << QStringList{"16", "195", "55"} << "+--";
+    QTest::newRow("205/55 R16: 18 inches and 235 mm") << QStringList{"16", "205", "55"} << "+-+";
+    QTest::newRow("15,5 inches would reach 17,5, not a whole 18")
+        << QStringList{"15,5", "195", "65"} << "---";
+    QTest::newRow("12 inches would reach 11") << QStringList{"12", "145", "80"} << "-+-";
+    QTest::newRow("12,5 inches reaches 12 exactly") << QStringList{"12,5", "165", "70"} << "---";
+    QTest::newRow("195 mm reaches 225 exactly") << QStringList{"13", "195", "70"} << "---";
+    QTest::newRow("196 mm would reach past 225") << QStringList{"13", "196", "70"} << "--+";
+    QTest::newRow("225/45 R17: both") << QStringList{"17", "225", "45"} << "+-+";
+    QTest::newRow("an unusable reference cuts nothing") << QStringList{"11", "225", "45"} << "---";
+}
+
+// Where the window's own ranges keep sizes out of the list, the list says so.
+void TestAlternatives::cutByTheWindowsRanges()
+{
+    QFETCH(QStringList, reference);
+    QFETCH(QString, cut);
+    const auto typed = [&](int i) { return InputValue(reference[i].toStdString()); };
+    const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
+    const auto sign = [](bool b) { return b ? QStringLiteral("+") : QStringLiteral("-"); };
+    QCOMPARE(sign(list.rimsCutAbove) + sign(list.rimsCutBelow) + sign(list.widthsCut), cut);
 }
 
 QTEST_APPLESS_MAIN(TestAlternatives)

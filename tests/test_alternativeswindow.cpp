@@ -1,4 +1,5 @@
 #include "alternativeswindow.h"
+#include "placement.h"
 #include "windowsupport.h"
 
 #include <QCheckBox>
@@ -85,28 +86,71 @@ void TestAlternativesWindow::initTestCase()
 
 void TestAlternativesWindow::besideTheMainWindow_data()
 {
-    QTest::addColumn<QRect>("main");   // the main window's frame
-    QTest::addColumn<QRect>("screen"); // the screen's room for windows
-    QTest::addColumn<QPoint>("at");    // where a 440 × 400 frame goes
-    const QRect fullHd(0, 0, 1920, 1040);
-    QTest::newRow("to the right where there is room")
-        << QRect(699, 348, 522, 370) << fullHd << QPoint(1221, 348);
-    QTest::newRow("to the left where the right has none")
-        << QRect(1300, 100, 522, 370) << fullHd << QPoint(860, 100);
-    QTest::newRow("neither: against the edge with more room")
-        << QRect(251, 200, 522, 370) << QRect(0, 0, 1024, 768) << QPoint(584, 200);
-    QTest::newRow("neither, the left roomier")
-        << QRect(400, 0, 522, 370) << QRect(0, 0, 1024, 768) << QPoint(0, 0);
-    QTest::newRow("kept within a second screen")
-        << QRect(1920 + 100, 700, 522, 370) << QRect(1920, 0, 1280, 1000) << QPoint(2542, 600);
+    QTest::addColumn<QRect>("screen");           // the screen's room for windows
+    QTest::addColumn<QRect>("main");             // the main window's frame
+    QTest::addColumn<QList<QSize>>("beside");    // the companions' frames
+    QTest::addColumn<QPoint>("mainAt");          // where the main window goes
+    QTest::addColumn<QList<QPoint>>("besideAt"); // and each companion
+    const QSize list(660, 420), wheel(600, 460);
+    // A screen's room for windows, less a panel 40 pixels high.
+    const auto screen = [](int width, int height) { return QRect(0, 0, width, height - 40); };
+    const auto centred = [](int width) { return QRect((width - 522) / 2, 200, 522, 370); };
+    QTest::newRow("1920, centred: to the right, the main window stays")
+        << screen(1920, 1080) << centred(1920) << QList<QSize>{list} << QPoint(699, 200)
+        << QList<QPoint>{{1221, 200}};
+    QTest::newRow("1920, near the left edge: to the right")
+        << screen(1920, 1080) << QRect(10, 100, 522, 370) << QList<QSize>{list} << QPoint(10, 100)
+        << QList<QPoint>{{532, 100}};
+    QTest::newRow("1920, near the right edge: to the left")
+        << screen(1920, 1080) << QRect(1300, 100, 522, 370) << QList<QSize>{list}
+        << QPoint(1300, 100) << QList<QPoint>{{640, 100}};
+    // 738 + 522 + 660 is 1920 exactly.
+    QTest::newRow("1920, just fits on the right: stays on the right")
+        << screen(1920, 1080) << QRect(738, 100, 522, 370) << QList<QSize>{list} << QPoint(738, 100)
+        << QList<QPoint>{{1260, 100}};
+    QTest::newRow("1920, a pixel short on the right: to the left")
+        << screen(1920, 1080) << QRect(739, 100, 522, 370) << QList<QSize>{list} << QPoint(739, 100)
+        << QList<QPoint>{{79, 100}};
+    QTest::newRow("1600, centred: no room either side, the pair centred")
+        << screen(1600, 900) << centred(1600) << QList<QSize>{list} << QPoint(209, 200)
+        << QList<QPoint>{{731, 200}};
+    QTest::newRow("1366, centred: the pair centred")
+        << screen(1366, 768) << centred(1366) << QList<QSize>{list} << QPoint(92, 200)
+        << QList<QPoint>{{614, 200}};
+    QTest::newRow("1280, centred: the pair centred")
+        << screen(1280, 720) << centred(1280) << QList<QSize>{list} << QPoint(49, 200)
+        << QList<QPoint>{{571, 200}};
+    QTest::newRow("1024: the pair overlaps as little as it can, each against an edge")
+        << screen(1024, 768) << centred(1024) << QList<QSize>{list} << QPoint(0, 200)
+        << QList<QPoint>{{364, 200}};
+    QTest::newRow("1280 × 720, low on the screen: the list kept within it")
+        << screen(1280, 720) << QRect(379, 400, 522, 370) << QList<QSize>{list} << QPoint(49, 400)
+        << QList<QPoint>{{571, 260}};
+    QTest::newRow("a second screen: within it")
+        << QRect(1920, 0, 1280, 1000) << QRect(2020, 100, 522, 370) << QList<QSize>{list}
+        << QPoint(1969, 100) << QList<QPoint>{{2491, 100}};
+    QTest::newRow("1920, two companions with room on both sides: the main window stays")
+        << screen(1920, 1080) << centred(1920) << QList<QSize>{list, wheel} << QPoint(699, 200)
+        << QList<QPoint>{{1221, 200}, {99, 200}};
+    QTest::newRow("1920, two companions without: the row centred, the first on the right")
+        << screen(1920, 1080) << QRect(900, 200, 522, 370) << QList<QSize>{list, wheel}
+        << QPoint(669, 200) << QList<QPoint>{{1191, 200}, {69, 200}};
+    QTest::newRow("1280, two companions: the outer ones against the edges")
+        << screen(1280, 720) << centred(1280) << QList<QSize>{list, wheel} << QPoint(349, 200)
+        << QList<QPoint>{{620, 200}, {0, 200}};
 }
 
+// Where the windows go, for the screens users have, from the frames alone.
 void TestAlternativesWindow::besideTheMainWindow()
 {
-    QFETCH(QRect, main);
     QFETCH(QRect, screen);
-    QFETCH(QPoint, at);
-    QCOMPARE(BesidePosition(main, QSize(440, 400), screen), at);
+    QFETCH(QRect, main);
+    QFETCH(QList<QSize>, beside);
+    QFETCH(QPoint, mainAt);
+    QFETCH(QList<QPoint>, besideAt);
+    const Arrangement placed = Arrange(main, beside, screen);
+    QCOMPARE(placed.main, mainAt);
+    QCOMPARE(placed.companions, besideAt);
 }
 
 void TestAlternativesWindow::opensOnce_data()
@@ -128,7 +172,8 @@ void TestAlternativesWindow::opensOnce()
             QMenu* menu = OpenContextMenu(this->box(box));
             QVERIFY(menu);
             QAction* last = menu->actions().constLast();
-            QCOMPARE(last->text(), QStringLiteral("Zamienniki rozmiaru…"));
+            // Our entry shows its shortcut, as Qt's own entries do.
+            QCOMPARE(last->text(), QStringLiteral("Zamienniki rozmiaru…\tCtrl+R"));
             last->trigger();
             menu->close();
         }
@@ -150,8 +195,9 @@ void TestAlternativesWindow::listsTheReferencesSizes()
     QCOMPARE(rows.first(), local("145/80 R13 562,2 +0,18 +0,50 99,82 Pasuje"));
     QCOMPARE(rows.last(), local("195/50 R14 550,6 -1,89 -5,30 101,93 Pasuje"));
     const auto* line = window->findChild<QLabel*>(QStringLiteral("countLine"));
-    QVERIFY2(line->text().contains(QStringLiteral("165/70 R13: 27.")), qPrintable(line->text()));
-    QVERIFY(line->text().contains(QStringLiteral("nominalne")));
+    QCOMPARE(line->text(), QStringLiteral("27 rozmiarów o średnicy zbliżonej do 165/70 R13. "
+                                          "Dostępność sprawdź w sklepie, a dopuszczenie w "
+                                          "dokumentach samochodu."));
 }
 
 void TestAlternativesWindow::ruleOfThumbAddsItsSizes()
@@ -228,12 +274,14 @@ void TestAlternativesWindow::copiesTheSelectedRows()
     QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             local("Rozmiar\tŚrednica\tZmiana\tPrześwit\tPrędkościomierz przy 100 km/h\tOcena\n"
+             local("Zamienniki dla 165/70 R13\n"
+                   "Rozmiar\tŚrednica [mm]\tZmiana [%]\tPrześwit [mm]\tWskazanie [km/h] przy "
+                   "rzeczywistych 100 km/h\tOcena\n"
                    "145/80 R13\t562,2\t+0,18\t+0,50\t99,82\tPasuje\n"
                    "155/75 R13\t562,7\t+0,27\t+0,75\t99,73\tPasuje\n"));
     QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 28);
+    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 29);
 }
 
 // A click on a heading sorts by that column, as in any table.

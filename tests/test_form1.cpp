@@ -275,7 +275,7 @@ void TestForm1::contextMenuCopies_data()
                  "Obroty na kilometr\t567#20\t\t576#44\n"
                + serviceRows("\n") + "Zmiana średnicy" + compared + "-1#60\t%\nZmiana prześwitu"
                + compared + "-4#50\tmm\nOcena" + compared
-               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 %, którego "
+               + "Pasuje: zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, którego "
                  "używają tabele zamienników producentów opon.\nNośność i prędkość"
                + compared + unknownLoads
                + "\n"
@@ -303,7 +303,7 @@ void TestForm1::contextMenuCopies_data()
                + serviceRows("\t\t\t\t\t\t\tnieaktualne: Tarkon\n") + "Zmiana średnicy" + compared
                + "-1#60\t%" + stale + "Zmiana prześwitu" + compared + "-4#50\tmm" + stale + "Ocena"
                + compared
-               + "Pasuje: zmiana średnicy mieści się w zakresie od -2 % do +1#5 %, którego "
+               + "Pasuje: zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, którego "
                  "używają tabele zamienników producentów opon.\t"
                + stale + "Nośność i prędkość" + compared + unknownLoads + "\t" + stale
                + "Prędkość rzeczywista przy wskazaniu 50 km/h" + compared + "49#20\tkm/h" + stale
@@ -350,15 +350,15 @@ void TestForm1::resultsSayWhatTheyMean_data()
     QTest::addColumn<int>("result");        // the box whose tooltip is read
     QTest::addColumn<QString>("tooltip");   // '#' stands for this locale's separator
 
-    const QString band = "od -2 % do +1#5 %";
+    const QString band = "od −2 % do +1#5 %";
     const QString papers = "\nRozmiary dozwolone dla samochodu podają instrukcja obsługi, naklejka "
                            "na słupku drzwi lub klapce wlewu paliwa oraz świadectwo zgodności "
                            "(CoC) lub dokumenty homologacji.";
     // Reference 16" 205/55 against candidate 17" 225/45.
     const QStringList worked = {"1=16", "3=205", "5=55", "2=17", "4=225", "6=45"};
     // Typed sizes carry no service description.
-    const QString unknownService = "\nNośność i prędkość nieznane: poda je pełne oznaczenie opony "
-                                   "wklejone w jej pole, np. „205/55 R16 91V”.";
+    const QString unknownService =
+        "\nNośność i prędkość nieznane: wklej pełne oznaczenie opony, np. „205/55 R16 91V”.";
     const QString unknownLoads = "\nNośność i prędkość nieznane: żadna z opon nie ma znanego "
                                  "indeksu nośności i prędkości; wklej ich pełne oznaczenia, np. "
                                  "„205/55 R16 91V”.";
@@ -380,8 +380,8 @@ void TestForm1::resultsSayWhatTheyMean_data()
                + papers;
     QTest::newRow("a smaller candidate makes the speedometer show more")
         << QStringList() << 10
-        << "Tarkon jest mniejszy: prędkościomierz pokaże o 1#63 % więcej, niż wynosi "
-           "prędkość rzeczywista.";
+        << "185/60 R13 jest mniejszy: prędkościomierz pokaże o 1#63 % więcej, niż wynosi "
+           "prędkość rzeczywista. Gdy prędkościomierz wskazuje 100 km/h, jedziesz ok. 98#40 km/h.";
     QTest::newRow("worked example, the candidate's geometry") << worked << 8 << candidateGeometry;
     QTest::newRow("worked example, the fit")
         << worked << 9
@@ -393,9 +393,10 @@ void TestForm1::resultsSayWhatTheyMean_data()
                + papers;
     QTest::newRow("worked example, a larger candidate makes the speedometer show less")
         << worked << 10
-        << "Tarkon jest większy: prędkościomierz pokaże o 0#38 % mniej, niż wynosi prędkość "
-           "rzeczywista.\nRegulamin EKG ONZ nr 39 wymaga, by nigdy nie pokazywał mniej; "
-           "większa opona zużywa zapas zostawiony przez producenta.";
+        << "225/45 R17 jest większy: prędkościomierz pokaże o 0#38 % mniej, niż wynosi prędkość "
+           "rzeczywista. Gdy prędkościomierz wskazuje 100 km/h, jedziesz ok. 100#38 km/h.\n"
+           "Regulamin EKG ONZ nr 39 wymaga, by prędkościomierz nigdy nie wskazywał mniej niż "
+           "prędkość rzeczywista; większa opona zużywa zapas zostawiony przez producenta.";
     QTest::newRow("worked example, the exact speeds at 100")
         << worked << 12
         << "W polu: przybliżona prędkość rzeczywista przy wskazaniu 100 km/h, liczona jak zawsze "
@@ -403,10 +404,10 @@ void TestForm1::resultsSayWhatTheyMean_data()
            "100 km/h prędkościomierz pokaże 99#62 km/h.";
     QTest::newRow("within the rule of thumb only")
         << QStringList{"1=15", "3=195", "5=65", "2=15", "4=205", "6=65"} << 9
-        << "Na granicy: zmiana średnicy mieści się w ±3 % (zwyczajowa reguła), ale poza "
-           "zakresem tabel zamienników, "
-               + band + "." + unknownLoads + "\nZmiana średnicy: +2#05 %, prześwitu: +6#50 mm."
-               + papers;
+        << "Na granicy: poza tabelami zamienników, w granicach ±3 %. Zmiana średnicy mieści się "
+           "w zwyczajowej regule ±3 %, ale nie w zakresie "
+               + band + ", którego używają tabele zamienników producentów opon." + unknownLoads
+               + "\nZmiana średnicy: +2#05 %, prześwitu: +6#50 mm." + papers;
     QTest::newRow("outside the rule of thumb")
         << QStringList{"1=14", "3=185", "5=65", "2=15", "4=185", "6=65"} << 9
         << "Nie pasuje: zmiana średnicy przekracza ±3 %." + unknownLoads
@@ -415,9 +416,10 @@ void TestForm1::resultsSayWhatTheyMean_data()
     // here; the true speed's excess, 100 · (D2 / D1 − 1), would be 4,26 %.
     QTest::newRow("a far larger candidate: by how much the speedometer falls short")
         << QStringList{"1=14", "3=185", "5=65", "2=15", "4=185", "6=65"} << 10
-        << "Tarkon jest większy: prędkościomierz pokaże o 4#09 % mniej, niż wynosi prędkość "
-           "rzeczywista.\nRegulamin EKG ONZ nr 39 wymaga, by nigdy nie pokazywał mniej; "
-           "większa opona zużywa zapas zostawiony przez producenta.";
+        << "185/65 R15 jest większy: prędkościomierz pokaże o 4#09 % mniej, niż wynosi prędkość "
+           "rzeczywista. Gdy prędkościomierz wskazuje 100 km/h, jedziesz ok. 104#26 km/h.\n"
+           "Regulamin EKG ONZ nr 39 wymaga, by prędkościomierz nigdy nie wskazywał mniej niż "
+           "prędkość rzeczywista; większa opona zużywa zapas zostawiony przez producenta.";
     QTest::newRow("the same diameter")
         << QStringList{"2=13", "4=165", "6=70"} << 10
         << "Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.";
@@ -529,8 +531,10 @@ void TestForm1::pasteNoteGoesWithTheText()
     const QString accepted = edit->toolTip();
     Paste(edit, QStringLiteral("205/55"));
     QVERIFY(edit->toolTip().startsWith(accepted + u'\n'));
+    // "205/5" is still no number, but no longer what the paste left.
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(edit->toolTip(), accepted);
+    QCOMPARE(edit->toolTip(),
+             accepted + QStringLiteral(". To nie jest liczba: wpisz samą liczbę, bez jednostki"));
 }
 
 void TestForm1::loadAndSpeed_data()
@@ -540,10 +544,14 @@ void TestForm1::loadAndSpeed_data()
     QTest::addColumn<int>("result");   // the box whose tooltip is read
     QTest::addColumn<QString>("line"); // a whole line of it
 
-    const QString unknown = "Nośność i prędkość nieznane: poda je pełne oznaczenie opony wklejone "
-                            "w jej pole, np. „205/55 R16 91V”.";
+    const QString unknown =
+        "Nośność i prędkość nieznane: wklej pełne oznaczenie opony, np. „205/55 R16 91V”.";
     const QString nominal = " To wartości nominalne: dopuszczalne naciski osi i prędkość "
                             "maksymalną samochodu podają jego dokumenty.";
+    // After a speed too low for a tyre without the snowflake.
+    const QString snowflake = " Wolniejsza może być tylko opona zimowa z symbolem płatka śniegu "
+                              "(3PMSF), nie poniżej Q (160 km/h), jeśli naklejka z jej prędkością "
+                              "maksymalną jest w polu widzenia kierowcy.";
     const QString ref91V = "paste 1=205/55 R16 91V";
     const QString cand91V = "paste 2=205/55 R16 91V";
     const QString known91V = "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h";
@@ -555,7 +563,7 @@ void TestForm1::loadAndSpeed_data()
         << "Indeks nośności 94: 670 kg; indeks prędkości V: 240 km/h; XL, M+S";
     QTest::newRow("a C tyre's two indices")
         << QStringList{"paste 2=195/65 R15C 102/100T"} << 8
-        << "Indeks nośności 102/100: 850 kg, w kołach bliźniaczych 800 kg; indeks prędkości T: "
+        << "Indeks nośności 102/100: 850 kg, przy montażu bliźniaczym 800 kg; indeks prędkości T: "
            "190 km/h";
     QTest::newRow("(Y) above 300") << QStringList{"paste 2=225/45 ZR17 (94Y)"} << 8
                                    << "Indeks nośności 94: 670 kg; indeks prędkości (Y): ponad "
@@ -604,7 +612,7 @@ void TestForm1::loadAndSpeed_data()
         << QStringList{"paste 1=185/65 R15 88H", "paste 2=185/65 R15 88T"} << 9
         << "Za niski indeks prędkości: 560 kg przy wymaganych co najmniej 560 kg; 190 km/h "
            "zamiast co najmniej 210 km/h."
-               + nominal;
+               + snowflake + nominal;
     QTest::newRow("H for T") << QStringList{"paste 1=185/65 R15 88T", "paste 2=185/65 R15 88H"} << 9
                              << "Nośność i prędkość wystarczają: 560 kg przy wymaganych co "
                                 "najmniej 560 kg; 210 km/h przy wymaganych co najmniej 190 km/h."
@@ -612,7 +620,7 @@ void TestForm1::loadAndSpeed_data()
     QTest::newRow("neither") << QStringList{ref91V, "paste 2=205/55 R16 87H"} << 9
                              << "Za mała nośność i za niski indeks prędkości: 545 kg zamiast co "
                                 "najmniej 615 kg; 210 km/h zamiast co najmniej 240 km/h."
-                                    + nominal;
+                                    + snowflake + nominal;
     QTest::newRow("a C tyre by its single-mounting index")
         << QStringList{"paste 1=195/65 R15 102T", "paste 2=195/65 R15C 102/100T"} << 9
         << "Nośność i prędkość wystarczają: 850 kg przy wymaganych co najmniej 850 kg; 190 km/h "
@@ -633,17 +641,17 @@ void TestForm1::loadAndSpeed_data()
     QTest::newRow("XL for a standard tyre")
         << QStringList{ref91V, "paste 2=205/55 R16 94V XL"} << 9
         << "Nośność i prędkość wystarczają: 670 kg przy wymaganych co najmniej 615 kg; 240 km/h "
-           "przy wymaganych co najmniej 240 km/h. Tarkon XL ma tę nośność tylko przy wyższym "
+           "przy wymaganych co najmniej 240 km/h. Opona XL ma tę nośność tylko przy wyższym "
            "ciśnieniu, podanym dla opon XL."
                + nominal;
     QTest::newRow("the candidate's unknown")
         << QStringList{ref91V} << 9
-        << "Nośność i prędkość nieznane: Tarkon nie ma znanego indeksu nośności i prędkości; "
+        << "Nośność i prędkość nieznane: 185/60 R13 nie ma znanego indeksu nośności i prędkości; "
            "wklej jego pełne oznaczenie, np. „205/55 R16 91V”.";
     QTest::newRow("the reference's incomplete")
         << QStringList{"paste 1=205/55 R16 91", cand91V} << 9
-        << "Nośność i prędkość nieznane: wzorcowa opona nie ma znanego indeksu nośności i "
-           "prędkości; wklej jej pełne oznaczenie, np. „205/55 R16 91V”.";
+        << "Nośność i prędkość nieznane: wzorcowa opona 205/55 R16 nie ma znanego indeksu "
+           "nośności i prędkości; wklej jej pełne oznaczenie, np. „205/55 R16 91V”.";
     QTest::newRow("a stale verdict keeps its own pair's, though a new size is pasted")
         << QStringList{ref91V, "paste 2=205/55 R16 94V", "1=11", "paste 2=205/55 R16 87V"} << 9
         << "Nośność i prędkość wystarczają: 670 kg przy wymaganych co najmniej 615 kg; 240 km/h "
@@ -688,8 +696,11 @@ void TestForm1::copiedLoadAndSpeed_data()
                        "Oznaczenia\tXL",
                        "Nośność i prędkość" + compared
                            + "Za mała nośność i za niski indeks prędkości: 615 kg zamiast co "
-                             "najmniej 670 kg; 270 km/h zamiast co najmniej ponad 300 km/h. To "
-                             "wartości nominalne: dopuszczalne naciski osi i prędkość maksymalną "
+                             "najmniej 670 kg; 270 km/h zamiast co najmniej ponad 300 km/h. "
+                             "Wolniejsza może być tylko opona zimowa z symbolem płatka śniegu "
+                             "(3PMSF), nie poniżej Q (160 km/h), jeśli naklejka z jej prędkością "
+                             "maksymalną jest w polu widzenia kierowcy. To wartości nominalne: "
+                             "dopuszczalne naciski osi i prędkość maksymalną "
                              "samochodu podają jego dokumenty."};
     QTest::newRow("the candidate's alone")
         << QStringList{"2=215/65 R16C 109/107R M+S"}
@@ -699,9 +710,9 @@ void TestForm1::copiedLoadAndSpeed_data()
                        "Prędkość maksymalna\t\t\t170\tkm/h",
                        "Oznaczenia\t\t\tM+S",
                        "Nośność i prędkość" + compared
-                           + "Nośność i prędkość nieznane: wzorcowa opona nie ma znanego indeksu "
-                             "nośności i prędkości; wklej jej pełne oznaczenie, np. „205/55 R16 "
-                             "91V”."};
+                           + "Nośność i prędkość nieznane: wzorcowa opona 165/70 R13 nie ma "
+                             "znanego indeksu nośności i prędkości; wklej jej pełne oznaczenie, "
+                             "np. „205/55 R16 91V”."};
 }
 
 // "Kopiuj wszystkie wyniki" gives each tyre's service description in its
@@ -820,7 +831,7 @@ void TestForm1::undoAfterASplitPaste()
     if (undone.first() == u"13") {
         QCOMPARE(outputs(), local(kStartUpResults));
         for (int n = 7; n <= 13; ++n)
-            QVERIFY(!box(n)->property(Marks::kStale).toBool());
+            QVERIFY(!IsStale(n));
     }
     ask(box(undoIn), QKeySequence::Redo);
     QCOMPARE(inputs(), redone);
@@ -890,8 +901,8 @@ void TestForm1::boxStates()
         QLineEdit* b = box(n);
         const bool isStale = stale.contains(n);
         const bool isUnused = unused.contains(n);
-        QCOMPARE(b->property(Marks::kStale).toBool(), isStale);
-        QCOMPARE(b->property(Marks::kUnused).toBool(), isUnused);
+        QCOMPARE(IsStale(n), isStale);
+        QCOMPARE(IsUnused(n), isUnused);
         // In an active, an inactive and a disabled window alike, a stale
         // result is drawn in a grey of its own (its contrast is the style
         // tests' to check) wherever the style leaves room for one, a current
@@ -1043,7 +1054,7 @@ void TestForm1::inputsTellTheirRange()
                                std::pair{accepted.high, accepted.highIncluded}}) {
         SelectAll(box(input));
         QTest::keyClicks(box(input), figure(x));
-        QCOMPARE(box(input)->property(Marks::kUnused).toBool(), !included);
+        QCOMPARE(IsUnused(input), !included);
     }
 }
 
@@ -1051,32 +1062,51 @@ void TestForm1::wrongSeparatorIsExplained_data()
 {
     QTest::addColumn<int>("input");
     QTest::addColumn<QStringList>("typed"); // one after the other, each replacing the last
-    QTest::addColumn<bool>("explained");    // whether the tooltip names the separator
+    // What the tooltip adds to the range: "separator" names the expected one, "limit" says the
+    // range is the program's, "number" that the text is none; empty for nothing.
+    QTest::addColumn<QString>("explained");
 
     // Written for a comma locale: under a dot locale the separators swap.
-    QTest::newRow("other separator in the reference profile") << 5 << QStringList{"55.5"} << true;
-    QTest::newRow("other separator in the candidate rim") << 2 << QStringList{"13.5"} << true;
-    QTest::newRow("out of range needs no word on separators") << 1 << QStringList{"11"} << false;
-    QTest::newRow("letters need no word on separators") << 3 << QStringList{"1.5x"} << false;
-    QTest::newRow("mended figure drops the word") << 5 << QStringList{"55.5", "55,5"} << false;
+    QTest::newRow("other separator in the reference profile")
+        << 5 << QStringList{"55.5"} << "separator";
+    QTest::newRow("other separator in the candidate rim")
+        << 2 << QStringList{"13.5"} << "separator";
+    QTest::newRow("out of range: the program's limit, no word on separators")
+        << 1 << QStringList{"11"} << "limit";
+    QTest::newRow("letters: not a number, no word on separators")
+        << 3 << QStringList{"1.5x"} << "number";
+    QTest::newRow("a unit typed after the figure: not a number")
+        << 4 << QStringList{"205mm"} << "number";
+    QTest::newRow("an emptied box says nothing more") << 6 << QStringList{""} << "";
+    QTest::newRow("mended figure drops the word") << 5 << QStringList{"55.5", "55,5"} << "";
 }
 
+// An input whose figure is not used says why, after the range it accepts.
 void TestForm1::wrongSeparatorIsExplained()
 {
     QFETCH(int, input);
     QFETCH(QStringList, typed);
-    QFETCH(bool, explained);
+    QFETCH(QString, explained);
 
     QLineEdit* edit = box(input);
     const QString designed = edit->toolTip();
     for (const QString& text : typed) {
         SelectAll(edit);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, local(text));
     }
     const QString other = local(QStringLiteral("."));
-    const QString hint = QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
-                             .arg(QString::fromStdString(sep_), other);
-    QCOMPARE(edit->toolTip(), explained ? designed + hint : designed);
+    const QString added =
+        explained == u"separator" ? QStringLiteral(". Separatorem dziesiętnym jest „%1”, nie „%2”")
+                                        .arg(QString::fromStdString(sep_), other)
+        : explained == u"limit"
+            ? QStringLiteral(". Program liczy felgi od 12 do 17 cali; to granica programu, nie "
+                             "przepisów: inne rozmiary istnieją")
+        : explained == u"number"
+            ? QStringLiteral(". To nie jest liczba: wpisz samą liczbę, bez jednostki")
+            : QString();
+    QCOMPARE(edit->toolTip(), designed + added);
 }
 
 // A result reached with Tab shows its tooltip below it, as hovering does,

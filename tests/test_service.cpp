@@ -18,6 +18,8 @@ private slots:
     void speedSymbols();
     void judgement_data();
     void judgement();
+    void replacement_data();
+    void replacement();
 };
 
 // Every index from 60 to 140 with its kg, ten to a line, and the ends beyond.
@@ -82,60 +84,60 @@ void TestService::judgement_data()
     QTest::addColumn<QString>("reference"); // as pasted
     QTest::addColumn<QString>("candidate");
     // Load enough, speed enough, a winter tyre's lower speed allowed, a winter tyre below Q, XL
-    // load at XL pressure, each as + or -; "" when unknown.
+    // load at XL pressure, a slower tyre with no snowflake, each as + or -; "" when unknown.
     QTest::addColumn<QString>("judged");
     QTest::newRow("the same service") << "205/55 R16 91V"
                                       << "205/55 R16 91V"
-                                      << "++---";
+                                      << "++----";
     QTest::newRow("a garage's 87 for 91") << "205/55 R16 91V"
                                           << "205/55 R16 87V"
-                                          << "-+---";
+                                          << "-+----";
     // H is 210 km/h: above T's 190 though before it in the alphabet, below V's 240.
     QTest::newRow("H for T is faster") << "185/65 R15 88T"
                                        << "185/65 R15 88H"
-                                       << "++---";
+                                       << "++----";
     QTest::newRow("T for H is slower") << "185/65 R15 88H"
                                        << "185/65 R15 88T"
-                                       << "+----";
+                                       << "+----+";
     QTest::newRow("H for V is slower") << "205/55 R16 91V"
                                        << "205/55 R16 91H"
-                                       << "+----";
+                                       << "+----+";
     QTest::newRow("a C tyre by its single-mounting index") << "195/65 R15C 100/98T"
                                                            << "195/65 R15C 102/100T"
-                                                           << "++---";
+                                                           << "++----";
     QTest::newRow("a C tyre's dual index is no single one") << "195/65 R15 101T"
                                                             << "195/65 R15C 102/100T"
-                                                            << "++---";
+                                                            << "++----";
     QTest::newRow("a C tyre whose single index falls short") << "195/65 R15C 104/102T"
                                                              << "195/65 R15C 102/100T"
-                                                             << "-+---";
+                                                             << "-+----";
     QTest::newRow("a winter tyre one symbol lower") << "205/55 R16 91V"
                                                     << "205/55 R16 91H 3PMSF"
-                                                    << "+-+--";
+                                                    << "+-+---";
     QTest::newRow("a winter tyre two symbols lower") << "205/55 R16 91V"
                                                      << "205/55 R16 91T 3PMSF"
-                                                     << "+-+--";
+                                                     << "+-+---";
     QTest::newRow("a winter tyre at Q") << "205/55 R16 91V"
                                         << "205/55 R16 91Q 3PMSF"
-                                        << "+-+--";
+                                        << "+-+---";
     QTest::newRow("a winter tyre below Q") << "205/55 R16 91V"
                                            << "205/55 R16 91P 3PMSF"
-                                           << "+--+-";
+                                           << "+--+--";
     QTest::newRow("M+S alone is no snowflake") << "205/55 R16 91V"
                                                << "205/55 R16 91H M+S"
-                                               << "+----";
+                                               << "+----+";
     QTest::newRow("XL for a standard tyre") << "205/55 R16 91V"
                                             << "205/55 R16 94V XL"
-                                            << "++--+";
+                                            << "++--+-";
     QTest::newRow("XL for XL") << "205/55 R16 94V XL"
                                << "205/55 R16 94V XL"
-                               << "++---";
+                               << "++----";
     QTest::newRow("Y for (Y) is slower") << "275/35 ZR19 (100Y)"
                                          << "275/35 ZR19 100Y"
-                                         << "+----";
+                                         << "+----+";
     QTest::newRow("(Y) for Y is faster") << "275/35 ZR19 100Y"
                                          << "275/35 ZR19 (100Y)"
-                                         << "++---";
+                                         << "++----";
     QTest::newRow("no service description") << "205/55 R16 91V"
                                             << "205/55 R16"
                                             << "";
@@ -161,8 +163,69 @@ void TestService::judgement()
         return;
     const auto sign = [](bool b) { return b ? QStringLiteral("+") : QStringLiteral("-"); };
     const QString shown = sign(j->loadEnough) + sign(j->speedEnough) + sign(j->winterLowerSpeed)
-                          + sign(j->winterBelowLowest) + sign(j->extraLoadAtXlPressure);
+                          + sign(j->winterBelowLowest) + sign(j->extraLoadAtXlPressure)
+                          + sign(j->slowWithoutSnowflake);
     QCOMPARE(shown, judged);
+}
+
+void TestService::replacement_data()
+{
+    QTest::addColumn<QString>("reference"); // as pasted
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<int>("fit"); // the diameter's, as rolvant::Fit
+    QTest::addColumn<int>("judged");
+    using rolvant::Fit;
+    using rolvant::Replacement;
+    const int band = int(Fit::WithinReplacementBand), thumb = int(Fit::WithinRuleOfThumb),
+              outside = int(Fit::Outside);
+    // A van's tyre for a car's: the diameter fits, the load does not.
+    QTest::newRow("a C reference against a passenger candidate")
+        << "215/65 R16C 109/107T"
+        << "215/65 R16 98H" << band << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("a slow M+S tyre")
+        << "205/55 R16 91V"
+        << "205/55 R16 91T M+S" << band << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("too slow though the diameter is borderline")
+        << "205/55 R16 91V"
+        << "205/55 R16 91T" << thumb << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("too weak though the diameter does not fit either")
+        << "205/55 R16 91V"
+        << "205/55 R16 87V" << outside << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("the winter exception")
+        << "205/55 R16 91V"
+        << "205/55 R16 91H M+S 3PMSF" << band << int(Replacement::FitsAsWinterTyre);
+    QTest::newRow("the winter exception at a borderline diameter")
+        << "205/55 R16 91V"
+        << "205/55 R16 91H 3PMSF" << thumb << int(Replacement::Borderline);
+    QTest::newRow("a winter tyre below Q")
+        << "205/55 R16 91V"
+        << "205/55 R16 91P 3PMSF" << band << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("a 3PMSF tyre fast enough needs no exception")
+        << "205/55 R16 91H"
+        << "205/55 R16 91V 3PMSF" << band << int(Replacement::Fits);
+    QTest::newRow("enough: by the diameter")
+        << "205/55 R16 91V"
+        << "205/55 R16 94W" << thumb << int(Replacement::Borderline);
+    QTest::newRow("enough, and beyond the rule of thumb")
+        << "205/55 R16 91V"
+        << "205/55 R16 94W" << outside << int(Replacement::DoesNotFit);
+    QTest::newRow("unknown: by the diameter") << "205/55 R16"
+                                              << "205/55 R16 87V" << band << int(Replacement::Fits);
+}
+
+// The verdict's opening judges the whole replacement: the worse of its diameter and its load and
+// speed.
+void TestService::replacement()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, candidate);
+    QFETCH(int, fit);
+    QFETCH(int, judged);
+    const auto r = ReadDesignation(reference.toStdString());
+    const auto c = ReadDesignation(candidate.toStdString());
+    QVERIFY(r.size && c.size);
+    QCOMPARE(int(rolvant::JudgeReplacement(rolvant::Fit(fit), JudgeLoadAndSpeed(*r.size, *c.size))),
+             judged);
 }
 
 QTEST_APPLESS_MAIN(TestService)

@@ -47,6 +47,18 @@ protected:
         return form_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
     }
 
+    // A box's state as the box itself gives it: a result's figure stale, an input's unused.
+    bool IsStale(int n) const
+    {
+        const auto* result = qobject_cast<const ResultBox*>(box(n));
+        return result && result->IsStale();
+    }
+    bool IsUnused(int n) const
+    {
+        const auto* input = qobject_cast<const InputBox*>(box(n));
+        return input && !input->IsUsed();
+    }
+
     // Selects the box's whole text, as a user would before retyping it.
     static void SelectAll(QLineEdit* edit)
     {

@@ -1,7 +1,7 @@
 #include "accessible.h"
 
-#include "marks.h"
-#include "words.h"
+#include "inputbox.h"
+#include "resultbox.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -11,7 +11,7 @@ namespace {
 // A box as a screen reader sees it. Qt 6.4's own interface for QLineEdit
 // reports an empty run of text attributes at every offset, from which Orca
 // builds the line it speaks one character short ("13" is heard as "1"); here
-// one run covers the whole figure. The description carries the box's state.
+// one run covers the whole figure. The description is the box's own.
 class AccessibleBox : public QAccessibleWidget,
                       public QAccessibleTextInterface,
                       public QAccessibleEditableTextInterface
@@ -34,8 +34,12 @@ public:
     {
         if (t == QAccessible::Value)
             return box()->text();
-        if (t == QAccessible::Description)
-            return Description();
+        if (t == QAccessible::Description) {
+            if (const auto* input = qobject_cast<const InputBox*>(box()))
+                return input->Description();
+            if (const auto* result = qobject_cast<const ResultBox*>(box()))
+                return result->Description();
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -110,23 +114,6 @@ public:
 
 private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
-
-    // An input box gives its accepted range, as its tooltip does, and says
-    // when its figure is not used; a result says what its figure means,
-    // after saying that it is not current where it is stale.
-    QString Description() const
-    {
-        if (box()->isReadOnly()) {
-            const QString meaning = box()->property(Marks::kMeaning).toString();
-            if (!box()->property(Marks::kStale).toBool())
-                return meaning;
-            return Words::StaleDescription(box()->property(Marks::kShownFor).toString(), meaning);
-        }
-        const QString description = box()->toolTip();
-        if (box()->property(Marks::kUnused).toBool())
-            return Words::Then(description, Words::NotUsed());
-        return description;
-    }
 };
 
 } // namespace

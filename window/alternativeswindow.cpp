@@ -1,101 +1,23 @@
 #include "alternativeswindow.h"
 
 #include "copiedtable.h"
+#include "placement.h"
 #include "words.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
-void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep)
-{
-    beginResetModel();
-    sizes_ = std::move(sizes);
-    texts_.clear();
-    for (const rolvant::Alternative& a : sizes_) {
-        const rolvant::Comparison& c = a.comparison;
-        texts_.push_back({Words::Size(QString::number(a.rim), QString::number(a.width),
-                                      QString::number(a.profile)),
-                          Q(a.diameter), Q(rolvant::TwoDecimals(c.diameterChange, sep, true)),
-                          Q(rolvant::TwoDecimals(c.clearanceChange, sep, true)),
-                          Q(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep)),
-                          Words::FitWord(c.fit)});
-    }
-    endResetModel();
-}
-
-int AlternativesModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(sizes_.size());
-}
-
-int AlternativesModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(Words::AlternativeHeadings().size());
-}
-
-QVariant AlternativesModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    const rolvant::Alternative& a = sizes_[std::size_t(index.row())];
-    if (role == Qt::DisplayRole)
-        return texts_[std::size_t(index.row())][index.column()];
-    // A screen reader reading a row hears each cell with its heading.
-    if (role == Qt::AccessibleTextRole)
-        return QStringLiteral("%1: %2").arg(Words::AlternativeHeadings().value(index.column()),
-                                            texts_[std::size_t(index.row())][index.column()]);
-    if (role == Qt::TextAlignmentRole && index.column() > 0 && index.column() < 5)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::UserRole)
-        return {};
-    // What a click on a heading sorts by: the figure itself, and sizes as a
-    // shop lists them, by rim, width and profile.
-    switch (index.column()) {
-    case 0:
-        return a.rim * 1000000 + a.width * 1000 + a.profile;
-    case 1:
-        return a.comparison.candidateDiameter;
-    case 2:
-        return a.comparison.diameterChange;
-    case 3:
-        return a.comparison.clearanceChange;
-    case 4:
-        return rolvant::SpeedometerReading(a.comparison, 100);
-    default:
-        return int(a.comparison.fit);
-    }
-}
-
-QVariant AlternativesModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    return Words::AlternativeHeadings().value(section);
-}
-
 AlternativesWindow::AlternativesWindow(const std::string& separator, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QDialog(parent)
     , separator_(separator)
 {
     setupUi(this);
-    // The main window alone keeps the program running.
-    setAttribute(Qt::WA_QuitOnClose, false);
     sorted_.setSourceModel(&model_);
-    sorted_.setSortRole(Qt::UserRole);
+    sorted_.setSortRole(AlternativesModel::SortRole);
     table->setModel(&sorted_);
     // Nearest first, as listed, until a heading is clicked.
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -105,65 +27,91 @@ AlternativesWindow::AlternativesWindow(const std::string& separator, QWidget* pa
     table->installEventFilter(this);
     connect(table, &QAbstractItemView::doubleClicked, this, &AlternativesWindow::Take);
     connect(ruleOfThumb, &QCheckBox::toggled, this, &AlternativesWindow::List);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void AlternativesWindow::SetReference(const rolvant::Tyre& reference)
+void AlternativesWindow::SetReference(const rolvant::Tyre& reference,
+                                      const std::optional<rolvant::Designation>& pasted)
 {
     reference_ = reference;
+    pasted_ = pasted;
     List();
+}
+
+QString AlternativesWindow::ReferenceSize() const
+{
+    const auto figure = [this](const rolvant::InputValue& v) {
+        return QString::fromStdString(rolvant::NumberToText(*v.Number(separator_), separator_));
+    };
+    return Words::Size(figure(reference_->rim), figure(reference_->width),
+                       figure(reference_->profile), pasted_ && pasted_->commercial);
 }
 
 void AlternativesWindow::List()
 {
     if (!reference_)
         return;
-    rolvant::AlternativeList list =
-        rolvant::Alternatives(*reference_, separator_, ruleOfThumb->isChecked());
+    // The current row's size stays current as the list is made afresh.
+    int rim = 0, width = 0, profile = 0;
+    if (const QModelIndex current = table->currentIndex(); current.isValid()) {
+        const rolvant::Alternative& a = model_.At(sorted_.mapToSource(current).row());
+        rim = a.rim, width = a.width, profile = a.profile;
+    }
+    const bool wide = ruleOfThumb->isChecked();
+    rolvant::AlternativeList list = rolvant::Alternatives(*reference_, separator_, wide);
     if (list.reference.All()) {
-        const auto figure = [this](const rolvant::InputValue& v) {
-            return Q(rolvant::NumberToText(*v.Number(separator_), separator_));
-        };
-        countLine->setText(
-            Words::AlternativesCount(Words::Size(figure(reference_->rim), figure(reference_->width),
-                                                 figure(reference_->profile)),
-                                     list.sizes.size()));
+        // An empty list says whether the rule of thumb would list anything.
+        const std::size_t wider =
+            list.sizes.empty() && !wide
+                ? rolvant::Alternatives(*reference_, separator_, true).sizes.size()
+                : 0;
+        countLine->setText(Words::AlternativesCount(ReferenceSize(), list.sizes.size(), wider,
+                                                    ruleOfThumb->text()));
     } else {
         countLine->setText(Words::AlternativesUnusable(list.reference));
     }
+    cutLine->setText(Words::AlternativesCut(list));
+    cutLine->setVisible(!cutLine->text().isEmpty());
+    requiredLine->setText(list.reference.All() ? Words::Required(pasted_) : QString());
+    requiredLine->setVisible(!requiredLine->text().isEmpty());
     model_.SetSizes(std::move(list.sizes), separator_);
+    const int row = model_.RowOf(rim, width, profile);
+    if (row >= 0)
+        table->setCurrentIndex(sorted_.mapFromSource(model_.index(row, 0)));
+    else if (sorted_.rowCount() > 0)
+        table->setCurrentIndex(sorted_.index(0, 0));
     // A screen reader hears the count line as the table's description.
     table->setAccessibleDescription(countLine->text());
+    FitColumns();
 }
 
-QPoint BesidePosition(const QRect& mainFrame, const QSize& frame, const QRect& screen)
+void AlternativesWindow::FitColumns()
 {
-    const int right = mainFrame.right() + 1;
-    const int left = mainFrame.left() - frame.width();
-    int x;
-    if (right + frame.width() <= screen.right() + 1)
-        x = right;
-    else if (left >= screen.left())
-        x = left;
-    else if (screen.right() + 1 - mainFrame.right() >= mainFrame.left() - screen.left())
-        x = screen.right() + 1 - frame.width();
-    else
-        x = screen.left();
-    const int y = std::clamp(mainFrame.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - frame.height()));
-    return {x, y};
+    QHeaderView* header = table->horizontalHeader();
+    header->resizeSections(QHeaderView::ResizeToContents);
+    table->setMinimumWidth(header->length() + 2 * table->frameWidth()
+                           + table->verticalScrollBar()->sizeHint().width());
 }
 
-void AlternativesWindow::ShowBeside(const QWidget* main)
+void AlternativesWindow::ShowBeside(QWidget* main)
 {
+    layout()->activate();
+    resize(std::max(width(), minimumSizeHint().width()), height());
     // Before it is first shown the window manager has not framed it yet; its
     // frame is then taken to be as thick as the main window's.
     const QSize border = main->frameGeometry().size() - main->size();
     const QSize frame = isVisible() ? frameGeometry().size() : size() + border;
-    move(BesidePosition(main->frameGeometry(), frame, main->screen()->availableGeometry()));
+    const Arrangement placed =
+        Arrange(main->frameGeometry(), {frame}, main->screen()->availableGeometry());
+    main->move(placed.main);
+    move(placed.companions.constFirst());
+    // The first row current and selected, so that Enter takes it at once.
+    if (sorted_.rowCount() > 0)
+        table->setCurrentIndex(sorted_.index(0, 0));
     show();
     raise();
     activateWindow();
+    table->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void AlternativesWindow::Take(const QModelIndex& index)
@@ -175,11 +123,14 @@ void AlternativesWindow::Take(const QModelIndex& index)
         rolvant::Designation{double(a.rim), a.width, a.profile, std::nullopt, false, false, {}});
 }
 
-// The selected rows, in the order shown, under the headings, as the main
-// window's "Kopiuj wszystkie wyniki" copies its table.
+// The selected rows, in the order shown, under a line naming the reference
+// and the headings, as the main window's "Kopiuj wszystkie wyniki" copies
+// its table.
 void AlternativesWindow::CopySelectedRows() const
 {
-    QList<QStringList> rows = {Words::AlternativeHeadings()};
+    QStringList headings = Words::AlternativeHeadings();
+    headings.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" "));
+    QList<QStringList> rows = {{Words::AlternativesFor(ReferenceSize())}, headings};
     for (int r = 0; r < sorted_.rowCount(); ++r) {
         if (!table->selectionModel()->isRowSelected(r, {}))
             continue;
@@ -188,16 +139,7 @@ void AlternativesWindow::CopySelectedRows() const
             cells << sorted_.index(r, c).data().toString();
         rows << cells;
     }
-    CopyTable(rows);
-}
-
-void AlternativesWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    CopiedTable::Copy(rows);
 }
 
 bool AlternativesWindow::eventFilter(QObject* watched, QEvent* event)
@@ -208,10 +150,19 @@ bool AlternativesWindow::eventFilter(QObject* watched, QEvent* event)
             CopySelectedRows();
             return true;
         }
+        if (key->matches(QKeySequence::Undo)) {
+            emit undoRequested();
+            return true;
+        }
+        if (key->matches(QKeySequence::Redo)) {
+            emit redoRequested();
+            return true;
+        }
+        // Enter takes the current row and leaves it current, so that Down moves to the next.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Take(table->currentIndex());
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }

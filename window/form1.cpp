@@ -3,15 +3,17 @@
 #include "alternativeswindow.h"
 #include "copiedtable.h"
 #include "fontfit.h"
-#include "marks.h"
+#include "menus.h"
 #include "png.h"
-#include "words.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,13 +46,16 @@ Form1::Form1(QWidget* parent)
         Words::Accepted(rolvant::kProfileRange, QStringLiteral("%"), separator_);
     const QString accepted[] = {rims,   rims,     widths,
                                 widths, profiles, profiles + Words::RoundedToWhole()};
+    const Words::Measure measures[] = {Words::Measure::Rim, Words::Measure::Width,
+                                       Words::Measure::Profile};
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        inputs[i]->Configure(accepted[i], separator_, &fill_);
+        inputs[i]->Configure(accepted[i], Words::ProgramLimit(measures[i / 2], separator_),
+                             separator_, &fill_);
         // Across each row, the reference's box comes first.
-        const bool reference = i % 2 == 0;
+        const Side side = i % 2 == 0 ? Side::Reference : Side::Candidate;
         connect(inputs[i], &InputBox::designationPasted, this,
-                [this, reference](const rolvant::Designation& size) { FillTyre(reference, size); });
+                [this, side](const rolvant::Designation& size) { FillTyre(side, size); });
     }
     for (ResultBox* box : ResultBoxes()) {
         connect(box, &ResultBox::copyAllRequested, this, &Form1::CopyAllResults);
@@ -59,7 +64,7 @@ Form1::Form1(QWidget* parent)
     for (InputBox* box : inputs)
         connect(box, &InputBox::alternativesRequested, this, &Form1::ShowAlternatives);
     // Ctrl+R anywhere in the window.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+    connect(new QShortcut(Menus::kAlternativesKey, this), &QShortcut::activated, this,
             &Form1::ShowAlternatives);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
@@ -185,16 +190,21 @@ void Form1::Oblicz()
             outputs[i]->Write(ToQString(*results.texts[i]));
         outputs[i]->SetStale(!results.texts[i].has_value());
     }
-    const auto [size1, size2] = TyreSizes();
-    const auto pasted1 = PastedDesignation(true);
-    const auto pasted2 = PastedDesignation(false);
+    for (const Side side : {Side::Reference, Side::Candidate}) {
+        const auto boxes = TyreBoxes(side);
+        auto pasted = fill_.Kept(side);
+        const bool commercial = pasted && pasted->commercial;
+        current_[std::size_t(side)] = {
+            Words::Size(boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), commercial),
+            std::move(pasted)};
+    }
+    const auto& [reference, candidate] = current_;
     if (results.referenceGeometry)
-        shownReference_ = ShownTyre{*results.referenceGeometry, size1, pasted1};
+        shownReference_ = ShownTyre{*results.referenceGeometry, reference};
     if (results.candidateGeometry)
-        shownCandidate_ = ShownTyre{*results.candidateGeometry, size2, pasted2};
+        shownCandidate_ = ShownTyre{*results.candidateGeometry, candidate};
     if (results.comparison)
-        shownComparison_ =
-            ShownPair{*results.comparison, Words::Pair(size1, size2), pasted1, pasted2};
+        shownComparison_ = ShownPair{*results.comparison, reference, candidate};
     ExplainResults();
 
     const rolvant::TyreUse& used1 = results.reference;
@@ -206,67 +216,64 @@ void Form1::Oblicz()
         inputs[i]->SetUsed(used[i]);
     // The alternatives list only while its window shows; it is made afresh as the window opens.
     if (alternatives_ && alternatives_->isVisible())
-        alternatives_->SetReference(stored.reference);
+        alternatives_->SetReference(stored.reference, reference.pasted);
 }
 
-// A row taken there goes into the candidate's boxes by the way a pasted size does.
+// A row taken there goes into the candidate's boxes by the way a pasted size does, and its undo
+// and redo are the candidate's.
 void Form1::ShowAlternatives()
 {
     if (!alternatives_) {
-        alternatives_ = std::make_unique<AlternativesWindow>(separator_);
+        alternatives_ = std::make_unique<AlternativesWindow>(separator_, this);
         connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
-                [this](const rolvant::Designation& size) { FillTyre(false, size); });
+                [this](const rolvant::Designation& size) { FillTyre(Side::Candidate, size); });
+        connect(alternatives_.get(), &AlternativesWindow::undoRequested, this,
+                [this] { fill_.Undo(Text2); });
+        connect(alternatives_.get(), &AlternativesWindow::redoRequested, this,
+                [this] { fill_.Redo(Text2); });
+        connect(alternatives_.get(), &QDialog::finished, this, &Form1::ReturnFromAlternatives);
     }
-    if (!alternatives_->isVisible())
-        alternatives_->SetReference({Felga1, Szerokosc1, Profil1});
     if (alternatives_->isVisible()) {
         alternatives_->raise();
         alternatives_->activateWindow();
-    } else {
-        alternatives_->ShowBeside(this);
+        return;
     }
+    const auto candidateBoxes = TyreBoxes(Side::Candidate);
+    QWidget* focused = focusWidget();
+    returnTo_ =
+        std::find(candidateBoxes.cbegin(), candidateBoxes.cend(), focused) != candidateBoxes.cend()
+            ? static_cast<QLineEdit*>(focused)
+            : Text2;
+    alternatives_->SetReference({Felga1, Szerokosc1, Profil1}, current_[0].pasted);
+    alternatives_->ShowBeside(this);
 }
 
-std::array<InputBox*, 3> Form1::TyreBoxes(bool reference) const
+// Never to a reference box, so that a following Ctrl+Z cannot undo the reference's typing.
+void Form1::ReturnFromAlternatives()
 {
-    if (reference)
+    if (!isVisible())
+        return;
+    activateWindow();
+    returnTo_->setFocus(Qt::OtherFocusReason);
+}
+
+std::array<InputBox*, 3> Form1::TyreBoxes(Side side) const
+{
+    if (side == Side::Reference)
         return {Text1, Text3, Text5};
     return {Text2, Text4, Text6};
 }
 
-// The designation pasted into the tyre's boxes while they still show what it
-// filled them with. The first pass that finds any of them changed drops it for
-// good, so that typing a figure back does not bring it back; only the fill's
-// own undo keeps it, for the redo that puts the fill back.
-std::optional<rolvant::Designation> Form1::PastedDesignation(bool reference)
-{
-    std::optional<Pasted>& pasted = pasted_[reference ? 0 : 1];
-    if (!pasted)
-        return std::nullopt;
-    const auto boxes = TyreBoxes(reference);
-    bool shown = true;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        shown = shown && boxes[i]->text() == pasted->texts[i];
-    if (shown)
-        return pasted->designation;
-    if (!fill_.Stepping() && !fill_.CanRedo(boxes[0]))
-        pasted.reset();
-    return std::nullopt;
-}
-
 // The three figures as if typed, in one step that one undo takes back; then
 // the pass again, for what the designation says besides its figures.
-void Form1::FillTyre(bool reference, const rolvant::Designation& size)
+void Form1::FillTyre(Side side, const rolvant::Designation& size)
 {
     const auto figure = [this](double x) {
         return ToQString(rolvant::NumberToText(x, separator_));
     };
-    const auto boxes = TyreBoxes(reference);
-    std::optional<Pasted>& pasted = pasted_[reference ? 0 : 1];
-    pasted.reset();
-    fill_.Fill({boxes[0], boxes[1], boxes[2]},
-               {figure(size.rim), figure(size.width), figure(size.profile)});
-    pasted = Pasted{size, {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()}};
+    const auto boxes = TyreBoxes(side);
+    fill_.Fill(side, {boxes[0], boxes[1], boxes[2]},
+               {figure(size.rim), figure(size.width), figure(size.profile)}, size);
     Oblicz();
 }
 
@@ -278,14 +285,14 @@ void Form1::ExplainResults()
     QString meanings[rolvant::kResultCount];
     if (shownReference_)
         meanings[0] = Words::Geometry(shownReference_->geometry, sep) + u'\n'
-                      + Words::Service(shownReference_->pasted);
+                      + Words::Service(shownReference_->tyre.pasted);
     if (shownCandidate_)
         meanings[1] = Words::Geometry(shownCandidate_->geometry, sep) + u'\n'
-                      + Words::Service(shownCandidate_->pasted);
+                      + Words::Service(shownCandidate_->tyre.pasted);
     if (const auto& shown = shownComparison_) {
         const rolvant::Comparison& c = shown->comparison;
         meanings[2] = Words::Fit(c, sep, shown->reference, shown->candidate);
-        meanings[3] = Words::Speedometer(c, sep);
+        meanings[3] = Words::Speedometer(c, sep, shown->candidate.size);
         for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
             meanings[4 + i] = Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
     }
@@ -293,15 +300,11 @@ void Form1::ExplainResults()
     const auto outputs = ResultBoxes();
     for (std::size_t i = 0; i < outputs.size(); ++i)
         outputs[i]->SetMeaning(meanings[i],
-                               i == 0   ? (shownReference_ ? shownReference_->size : none)
-                               : i == 1 ? (shownCandidate_ ? shownCandidate_->size : none)
-                                        : (shownComparison_ ? shownComparison_->sizes : none));
-}
-
-std::array<QString, 2> Form1::TyreSizes() const
-{
-    return {Words::Size(Text1->text(), Text3->text(), Text5->text()),
-            Words::Size(Text2->text(), Text4->text(), Text6->text())};
+                               i == 0   ? (shownReference_ ? shownReference_->tyre.size : none)
+                               : i == 1 ? (shownCandidate_ ? shownCandidate_->tyre.size : none)
+                               : shownComparison_ ? Words::Pair(shownComparison_->reference.size,
+                                                                shownComparison_->candidate.size)
+                                                  : none);
 }
 
 // Every result as the window shows it, one row per line as the rows read
@@ -313,72 +316,71 @@ std::array<QString, 2> Form1::TyreSizes() const
 // numbers.
 void Form1::CopyAllResults() const
 {
-    const auto [size1, size2] = TyreSizes();
-    const bool stale1 = Text7->property(Marks::kStale).toBool();
-    const bool stale2 = Text8->property(Marks::kStale).toBool();
+    using namespace CopiedTable;
+    const auto& [reference, candidate] = current_;
+    const bool stale1 = Text7->IsStale();
+    const bool stale2 = Text8->IsStale();
     const QString staleTyres = stale1 && stale2 ? Words::StaleCell()
                                : stale1         ? Words::StaleCell(Label1->text())
                                : stale2         ? Words::StaleCell(Label2->text())
                                                 : QString();
     // Every comparison box goes stale together, with either tyre's.
-    const QString staleComparison =
-        Text9->property(Marks::kStale).toBool() ? Words::StaleCell() : QString();
-    const auto compared = [&staleComparison](const QString& caption, const QString& figure,
-                                             const QString& unit) {
-        return QStringList{caption, {}, {}, {}, {}, figure, unit, staleComparison};
+    const QString staleComparison = Text9->IsStale() ? Words::StaleCell() : QString();
+    const auto marked = [](Row row, const QString& stale) {
+        row[Currency] = stale;
+        return row;
+    };
+    const auto compared = [&](const QString& caption, const QLineEdit* figure, const QLabel* unit) {
+        return marked(ComparedRow(caption, figure->text(), unit->text()), staleComparison);
     };
 
-    QList<QStringList> rows = {
-        {QString(), Label1->text() + u' ' + size1, QString(), Label2->text() + u' ' + size2,
-         QString(), Words::ComparedHeading()},
-        {Label6->text(),
-         Text7->text(),
-         Label10->text(),
-         Text8->text(),
-         Label11->text(),
-         {},
-         {},
-         staleTyres},
-        compared(Label7->text(), Text9->text(), Label12->text()),
-        compared(Label8->text(), Text10->text(), Label13->text()),
-        compared(Label9->text(), Text11->text(), Label16->text()),
-        compared(Label14->text(), Text12->text(), Label17->text()),
-        compared(Label15->text(), Text13->text(), Label18->text()),
+    Row heading = TyresRow({}, Label1->text() + u' ' + reference.size, {},
+                           Label2->text() + u' ' + candidate.size, {});
+    heading[ComparedFigure] = Words::ComparedHeading();
+    QList<Row> rows = {
+        heading,
+        marked(TyresRow(Label6->text(), Text7->text(), Label10->text(), Text8->text(),
+                        Label11->text()),
+               staleTyres),
+        compared(Label7->text(), Text9, Label12),
+        compared(Label8->text(), Text10, Label13),
+        compared(Label9->text(), Text11, Label16),
+        compared(Label14->text(), Text12, Label17),
+        compared(Label15->text(), Text13, Label18),
     };
     if (shownReference_ && shownCandidate_) {
-        QList<QStringList> tyreRows =
+        QList<Row> tyreRows =
             Words::GeometryRows(shownReference_->geometry, shownCandidate_->geometry, separator_);
-        tyreRows << Words::ServiceRows(shownReference_->pasted, shownCandidate_->pasted);
-        for (QStringList& row : tyreRows) {
-            row.resize(7);
-            rows << (row << staleTyres);
-        }
+        tyreRows << Words::ServiceRows(shownReference_->tyre.pasted, shownCandidate_->tyre.pasted);
+        for (const Row& row : tyreRows)
+            rows << marked(row, staleTyres);
     }
     if (const auto& shown = shownComparison_)
-        for (const QStringList& row : Words::ComparisonRows(shown->comparison, separator_,
-                                                            shown->reference, shown->candidate))
-            rows << compared(row[0], row[1], row[2]);
-    // No cell after the last that holds something.
-    for (QStringList& row : rows)
-        while (!row.isEmpty() && row.constLast().isEmpty())
-            row.removeLast();
-    CopyTable(rows);
+        for (const Row& row : Words::ComparisonRows(shown->comparison, separator_, shown->reference,
+                                                    shown->candidate))
+            rows << marked(row, staleComparison);
+    Copy(rows);
 }
 
 // The alternatives window goes with the main one.
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (alternatives_)
+    if (alternatives_) {
+        disconnect(alternatives_.get(), &QDialog::finished, this, nullptr);
         alternatives_->close();
+    }
     QWidget::closeEvent(event);
 }
 
 void Form1::changeEvent(QEvent* event)
 {
     // The marks are made from the desktop's colours: follow a change of theme.
-    if (event->type() == QEvent::PaletteChange)
-        for (QLineEdit* box : findChildren<QLineEdit*>())
-            Marks::Show(box);
+    if (event->type() == QEvent::PaletteChange) {
+        for (InputBox* box : InputBoxes())
+            box->ShowMarks();
+        for (ResultBox* box : ResultBoxes())
+            box->ShowMarks();
+    }
     QWidget::changeEvent(event);
 }
 

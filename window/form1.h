@@ -16,15 +16,16 @@
 // tooltips) lives in InputBox and ResultBox, the words in words.h, the marks
 // in marks.h and the font fit in fontfit.h.
 //
-// A size pasted whole fills its tyre through FillTyre, which keeps the
+// A size pasted whole fills its tyre through FillTyre; TyreFill keeps the
 // designation it was pasted with, its load and speed, while the three boxes
-// show the pasted figures; each pass hands it to the words of the boxes it
-// wrote.
+// show the pasted figures, and each pass hands it to the words of the boxes
+// it wrote.
 //
 // Ctrl+R and the last entry of every box's menu open the alternatives window
-// (alternativeswindow.h), made when first asked for. Each pass hands it the
-// reference, and a size taken there comes back through FillTyre, the way a
-// pasted size fills a tyre.
+// (alternativeswindow.h), made when first asked for, beside this one. Each
+// pass hands it the reference, and a size taken there comes back through
+// FillTyre, the way a pasted size fills a tyre; Ctrl+Z there takes it back.
+// Closed, it gives the focus back to the candidate's box it was opened from.
 //
 // Command1 is auto-default in the form: Enter presses it while it has focus,
 // as Space does. Form1 is no dialog, so Enter anywhere else does nothing.
@@ -33,6 +34,7 @@
 #include "recalculation.h"
 #include "tyrefill.h"
 #include "ui_form1.h"
+#include "words.h"
 
 #include <QWidget>
 
@@ -77,9 +79,11 @@ private:
 
     // Fills a tyre's three boxes with a pasted size, each as if typed, and keeps what else the
     // designation says of the tyre.
-    void FillTyre(bool reference, const rolvant::Designation& size);
+    void FillTyre(Side side, const rolvant::Designation& size);
     // A tyre's three input boxes: rim, width, profile.
-    std::array<InputBox*, 3> TyreBoxes(bool reference) const;
+    std::array<InputBox*, 3> TyreBoxes(Side side) const;
+    // The candidate's box the alternatives window was opened from, or its rim box, focused again.
+    void ReturnFromAlternatives();
     void ExplainResults();
     void CopyAllResults() const;
     void FitFontToDesign();
@@ -92,19 +96,9 @@ private:
     rolvant::InputValue Profil1{0.0};
     rolvant::InputValue Profil2{0.0}; // rounded to a whole number by the pass
 
-    // The sizes the input boxes give now: the reference's, then the candidate's.
-    std::array<QString, 2> TyreSizes() const;
-
-    // The designation last pasted into each tyre's boxes, reference first, kept while the three
-    // boxes still show what it filled them with; the first change to any of them but the fill's
-    // own undo drops it.
-    struct Pasted
-    {
-        rolvant::Designation designation;
-        std::array<QString, 3> texts; // rim, width, profile
-    };
-    std::array<std::optional<Pasted>, 2> pasted_;
-    std::optional<rolvant::Designation> PastedDesignation(bool reference);
+    // Each tyre as the latest pass found it: its size as its boxes give it, and the designation
+    // its boxes still show; the reference's, then the candidate's.
+    std::array<Words::Named, 2> current_;
 
     // What the figures the result boxes show mean: each tyre's geometry, its
     // size and the designation pasted with it, as its diameter box shows
@@ -112,14 +106,12 @@ private:
     struct ShownTyre
     {
         rolvant::TyreGeometry geometry;
-        QString size;
-        std::optional<rolvant::Designation> pasted;
+        Words::Named tyre;
     };
     struct ShownPair
     {
         rolvant::Comparison comparison;
-        QString sizes;
-        std::optional<rolvant::Designation> reference, candidate;
+        Words::Named reference, candidate;
     };
     std::optional<ShownTyre> shownReference_, shownCandidate_;
     std::optional<ShownPair> shownComparison_;
@@ -127,11 +119,13 @@ private:
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;
 
-    // The last size pasted into a tyre's boxes, for undo and redo.
+    // The last size pasted into a tyre's boxes, for undo and redo, and each tyre's designation.
     TyreFill fill_;
 
     // The alternatives window, made when it is first asked for.
     std::unique_ptr<AlternativesWindow> alternatives_;
+    // The candidate's box the focus goes back to when it closes.
+    QLineEdit* returnTo_ = nullptr;
 
     // Whether the window has been centred with its frame, once the window
     // manager has told how large the frame is.

@@ -1,6 +1,7 @@
 #include "inputbox.h"
 
 #include "marks.h"
+#include "menus.h"
 #include "tooltips.h"
 #include "words.h"
 
@@ -25,9 +26,11 @@ InputBox::InputBox(QWidget* parent)
     });
 }
 
-void InputBox::Configure(const QString& accepted, const std::string& separator, TyreFill* fill)
+void InputBox::Configure(const QString& accepted, const QString& beyond,
+                         const std::string& separator, TyreFill* fill)
 {
     accepted_ = accepted;
+    beyond_ = beyond;
     separator_ = separator;
     fill_ = fill;
     ShowToolTip();
@@ -35,18 +38,39 @@ void InputBox::Configure(const QString& accepted, const std::string& separator, 
 
 void InputBox::SetUsed(bool used)
 {
-    Marks::Set(this, Marks::kUnused, !used);
+    if (used != used_) {
+        used_ = used;
+        ShowMarks();
+    }
     ShowToolTip();
+}
+
+void InputBox::ShowMarks()
+{
+    Marks::Show(this, false, !used_);
+}
+
+QString InputBox::Description() const
+{
+    return used_ ? toolTip() : Words::Then(toolTip(), Words::NotUsed());
 }
 
 void InputBox::ShowToolTip()
 {
     QString tip = accepted_;
-    // A figure typed with the other everyday separator says which one is
-    // expected, in the tooltip and so to a screen reader too.
-    if (property(Marks::kUnused).toBool())
-        if (const auto mistaken = rolvant::MistakenSeparator(text().toStdString(), separator_))
+    // An unused figure says why, in the tooltip and so to a screen reader too: one typed with
+    // the other everyday separator which one is expected, a text that is no number that it is
+    // not (unless a paste's note says why), and a number beyond the range that the range is the
+    // program's own.
+    if (!used_) {
+        const std::string typed = text().toStdString();
+        if (const auto mistaken = rolvant::MistakenSeparator(typed, separator_))
             tip += Words::SeparatorExpected(separator_, *mistaken);
+        else if (rolvant::TextToNumber(typed, separator_))
+            tip += beyond_;
+        else if (pasteNote_.isEmpty() && !text().trimmed().isEmpty())
+            tip += Words::NotANumber();
+    }
     if (!pasteNote_.isEmpty())
         tip += u'\n' + pasteNote_;
     if (toolTip() != tip)
@@ -112,18 +136,13 @@ void InputBox::dropEvent(QDropEvent* event)
 }
 
 // Qt's own menu, whose "Wklej" splits a tyre size as the keys do, and whose
-// "Cofnij" and "Ponów" take a whole fill as the keys do.
+// "Cofnij" and "Przywróć" take a whole fill as the keys do.
 void InputBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Each entry is known by the shortcut it shows.
-    const auto entry = [menu](QKeySequence::StandardKey key) -> QAction* {
-        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
-        for (QAction* action : menu->actions())
-            if (action->text().endsWith(u'\t' + shortcut))
-                return action;
-        return nullptr;
+    const auto entry = [menu](QKeySequence::StandardKey key) {
+        return Menus::StandardEntry(menu, key);
     };
     const auto redirect = [this](QAction* action, auto&& slot) {
         if (!action)
@@ -152,6 +171,7 @@ void InputBox::contextMenuEvent(QContextMenuEvent* event)
         });
     }
     menu->addSeparator();
-    menu->addAction(Words::AlternativesEntry(), this, &InputBox::alternativesRequested);
+    connect(Menus::AddEntry(menu, Words::AlternativesEntry(), Menus::kAlternativesKey),
+            &QAction::triggered, this, &InputBox::alternativesRequested);
     menu->popup(event->globalPos());
 }

@@ -18,12 +18,21 @@ class InputBox : public QLineEdit
 public:
     explicit InputBox(QWidget* parent = nullptr);
 
-    // What the box accepts, in words, the user's decimal separator (UTF-8), and the record of the
-    // last size pasted into the window, whose undo and redo the box's own give way to.
-    void Configure(const QString& accepted, const std::string& separator, TyreFill* fill);
+    // What the box accepts, in words, and why a number beyond that is not used; the user's
+    // decimal separator (UTF-8), and the record of the last size pasted into the window, whose
+    // undo and redo the box's own give way to.
+    void Configure(const QString& accepted, const QString& beyond, const std::string& separator,
+                   TyreFill* fill);
 
     // Whether the latest pass used the box's figure: marks the box and says so in its tooltip.
     void SetUsed(bool used);
+    bool IsUsed() const { return used_; }
+
+    // Its marks drawn afresh from the window's palette, as after a change of theme.
+    void ShowMarks();
+
+    // What a screen reader is told of the box: its tooltip, and whether its figure is used.
+    QString Description() const;
 
 signals:
     // The context menu's "Zamienniki rozmiaru…".
@@ -48,8 +57,9 @@ private:
     bool TakeDesignation(const QString& text);
     void ShowToolTip();
 
-    QString accepted_;
+    QString accepted_, beyond_;
     std::string separator_;
+    bool used_ = true;
     TyreFill* fill_ = nullptr;
     // Why the last text pasted was not split, kept while the box shows what that paste left.
     QString pasteNote_;

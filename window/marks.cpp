@@ -68,20 +68,10 @@ QPalette MarkedPalette(const QPalette& desktop, bool stale, bool unused)
     return marked;
 }
 
-void Set(QLineEdit* box, const char* state, bool on)
-{
-    if (box->property(state).toBool() == on)
-        return;
-    box->setProperty(state, on);
-    Show(box);
-}
-
-void Show(QLineEdit* box)
+void Show(QLineEdit* box, bool stale, bool unused)
 {
     // The desktop's palette, as the window inherits it.
-    const QPalette desktop = box->window()->palette();
-    box->setPalette(
-        MarkedPalette(desktop, box->property(kStale).toBool(), box->property(kUnused).toBool()));
+    box->setPalette(MarkedPalette(box->window()->palette(), stale, unused));
 }
 
 } // namespace Marks

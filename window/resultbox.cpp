@@ -1,6 +1,7 @@
 #include "resultbox.h"
 
 #include "marks.h"
+#include "menus.h"
 #include "tooltips.h"
 #include "words.h"
 
@@ -19,22 +20,33 @@ void ResultBox::Write(const QString& figure)
 
 void ResultBox::SetStale(bool stale)
 {
-    Marks::Set(this, Marks::kStale, stale);
+    if (stale != stale_) {
+        stale_ = stale;
+        ShowMarks();
+    }
     ShowToolTip();
 }
 
 void ResultBox::SetMeaning(const QString& meaning, const QString& shownFor)
 {
-    setProperty(Marks::kMeaning, meaning);
-    setProperty(Marks::kShownFor, shownFor);
+    meaning_ = meaning;
+    shownFor_ = shownFor;
     ShowToolTip();
+}
+
+void ResultBox::ShowMarks()
+{
+    Marks::Show(this, stale_, false);
+}
+
+QString ResultBox::Description() const
+{
+    return stale_ ? Words::StaleDescription(shownFor_, meaning_) : meaning_;
 }
 
 void ResultBox::ShowToolTip()
 {
-    QString tip = property(Marks::kMeaning).toString();
-    if (property(Marks::kStale).toBool())
-        tip.prepend(Words::StaleToolTip(property(Marks::kShownFor).toString()));
+    const QString tip = stale_ ? Words::StaleToolTip(shownFor_) + meaning_ : meaning_;
     if (toolTip() != tip)
         setToolTip(tip);
 }
@@ -81,19 +93,22 @@ void ResultBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-// Qt's own menu for a read-only box, whose first entry, Copy, copies the
-// whole figure when nothing is selected, and one more entry for all results.
+// Qt's own menu for a read-only box, whose Copy copies the whole figure when
+// nothing is selected, and our entries for all results and the alternatives.
 void ResultBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->actions().constFirst();
-    copy->disconnect(this);
-    copy->setEnabled(!text().isEmpty());
-    connect(copy, &QAction::triggered, this, &ResultBox::CopyFigure);
+    if (QAction* copy = Menus::StandardEntry(menu, QKeySequence::Copy)) {
+        copy->disconnect(this);
+        copy->setEnabled(!text().isEmpty());
+        connect(copy, &QAction::triggered, this, &ResultBox::CopyFigure);
+    }
     menu->addSeparator();
-    menu->addAction(Words::CopyAllEntry(), this, &ResultBox::copyAllRequested);
+    connect(Menus::AddEntry(menu, Words::CopyAllEntry()), &QAction::triggered, this,
+            &ResultBox::copyAllRequested);
     menu->addSeparator();
-    menu->addAction(Words::AlternativesEntry(), this, &ResultBox::alternativesRequested);
+    connect(Menus::AddEntry(menu, Words::AlternativesEntry(), Menus::kAlternativesKey),
+            &QAction::triggered, this, &ResultBox::alternativesRequested);
     menu->popup(event->globalPos());
 }

@@ -17,10 +17,18 @@ public:
 
     // Whether the latest pass left the figure as it was: marks the box and says so.
     void SetStale(bool stale);
+    bool IsStale() const { return stale_; }
 
     // What the figure means, and the sizes it was worked out for, for the tooltip and a screen
     // reader.
     void SetMeaning(const QString& meaning, const QString& shownFor);
+
+    // Its marks drawn afresh from the window's palette, as after a change of theme.
+    void ShowMarks();
+
+    // What a screen reader is told of the box: what its figure means, after saying that it is
+    // not current, and for which sizes, where it is stale.
+    QString Description() const;
 
     // Copies the selection, or the whole figure where nothing is selected.
     void CopyFigure();
@@ -43,4 +51,7 @@ protected:
 
 private:
     void ShowToolTip();
+
+    bool stale_ = false;
+    QString meaning_, shownFor_;
 };

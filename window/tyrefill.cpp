@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
-void TyreFill::Fill(const std::array<QLineEdit*, 3>& boxes, const std::array<QString, 3>& texts)
+void TyreFill::Fill(Side side, const std::array<QLineEdit*, 3>& boxes,
+                    const std::array<QString, 3>& texts, const rolvant::Designation& designation)
 {
+    std::optional<Filled>& kept = kept_[std::size_t(side)];
+    kept.reset();
     boxes_ = boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i)
         before_[i] = boxes[i]->text();
@@ -17,6 +20,22 @@ void TyreFill::Fill(const std::array<QLineEdit*, 3>& boxes, const std::array<QSt
     // What the boxes show now, cut to their length where a text was longer.
     for (std::size_t i = 0; i < boxes.size(); ++i)
         after_[i] = boxes[i]->text();
+    kept = Filled{designation, boxes, after_};
+}
+
+std::optional<rolvant::Designation> TyreFill::Kept(Side side)
+{
+    std::optional<Filled>& kept = kept_[std::size_t(side)];
+    if (!kept)
+        return std::nullopt;
+    bool shown = true;
+    for (std::size_t i = 0; i < kept->boxes.size(); ++i)
+        shown = shown && kept->boxes[i]->text() == kept->texts[i];
+    if (shown)
+        return kept->designation;
+    if (!stepping_ && !CanRedo(kept->boxes[0]))
+        kept.reset();
+    return std::nullopt;
 }
 
 bool TyreFill::Shows(const QLineEdit* box, const std::array<QString, 3>& texts) const

@@ -24,10 +24,20 @@ const QString kSidewall = QStringLiteral("Wysokość ścianki bocznej");
 const QString kCircumference = QStringLiteral("Obwód");
 const QString kRevolutions = QStringLiteral("Obroty na kilometr");
 
+// A range's end in a sentence, with a real minus sign (U+2212) where it is negative.
+QString RangeEnd(double x, const std::string& sep)
+{
+    QString figure = Figure(x, sep);
+    if (figure.startsWith(u'-'))
+        figure.replace(0, 1, QChar(0x2212));
+    return figure;
+}
+
 QString Band(const std::string& sep)
 {
     return QStringLiteral("od %1 % do +%2 %")
-        .arg(Figure(rolvant::kReplacementBandLow, sep), Figure(rolvant::kReplacementBandHigh, sep));
+        .arg(RangeEnd(rolvant::kReplacementBandLow, sep),
+             RangeEnd(rolvant::kReplacementBandHigh, sep));
 }
 
 QString RuleOfThumb(const std::string& sep)
@@ -45,6 +55,7 @@ QString Kmh(const rolvant::SpeedRating& speed)
     return TopSpeed(speed) + QStringLiteral(" km/h");
 }
 
+// The example of a whole designation that every sentence asking for one gives.
 const QString kFullDesignation = QStringLiteral("„205/55 R16 91V”");
 
 // A tyre's service description in its parts, as its sidewall writes them; each empty where the
@@ -123,6 +134,28 @@ QString NotUsed()
     return QStringLiteral("Ta liczba nie jest używana.");
 }
 
+QString NotANumber()
+{
+    return QStringLiteral(". To nie jest liczba: wpisz samą liczbę, bez jednostki");
+}
+
+QString ProgramLimit(Measure what, const std::string& sep)
+{
+    const auto span = [&sep](const rolvant::Range& r) {
+        return QStringLiteral("od %1 do %2").arg(Figure(r.low, sep), Figure(r.high, sep));
+    };
+    QString limit;
+    if (what == Measure::Rim)
+        limit = QStringLiteral("Program liczy felgi %1 cali").arg(span(rolvant::kRimRange));
+    else if (what == Measure::Width)
+        limit = QStringLiteral("Program liczy opony o szerokości do %1 mm")
+                    .arg(Figure(rolvant::kWidthRange.high, sep));
+    else
+        limit = QStringLiteral("Program liczy profile %1").arg(span(rolvant::kProfileRange));
+    return QStringLiteral(". ") + limit
+           + QStringLiteral("; to granica programu, nie przepisów: inne rozmiary istnieją");
+}
+
 QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
 {
     return QStringLiteral("%1: %2 mm\n%3: %4 mm\n%5: %6")
@@ -130,29 +163,85 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
              kRevolutions, Two(g.revolutionsPerKm, sep));
 }
 
-QString Verdict(const rolvant::Comparison& c, const std::string& sep)
+namespace {
+
+// What the diameter's change means, after the words that judge it.
+QString DiameterReason(rolvant::Fit fit, const std::string& sep)
 {
-    switch (c.fit) {
+    switch (fit) {
     case rolvant::Fit::WithinReplacementBand:
-        return QStringLiteral("Pasuje: zmiana średnicy mieści się w zakresie %1, którego "
-                              "używają tabele zamienników producentów opon.")
+        return QStringLiteral("zmiana średnicy mieści się w zakresie %1, którego używają tabele "
+                              "zamienników producentów opon.")
             .arg(Band(sep));
     case rolvant::Fit::WithinRuleOfThumb:
-        return QStringLiteral("Na granicy: zmiana średnicy mieści się w %1 (zwyczajowa "
-                              "reguła), ale poza zakresem tabel zamienników, %2.")
+        return QStringLiteral("poza tabelami zamienników, w granicach %1. Zmiana średnicy mieści "
+                              "się w zwyczajowej regule %1, ale nie w zakresie %2, którego "
+                              "używają tabele zamienników producentów opon.")
             .arg(RuleOfThumb(sep), Band(sep));
     case rolvant::Fit::Outside:
         break;
     }
-    return QStringLiteral("Nie pasuje: zmiana średnicy przekracza %1.").arg(RuleOfThumb(sep));
+    return QStringLiteral("zmiana średnicy przekracza %1.").arg(RuleOfThumb(sep));
+}
+
+std::optional<rolvant::LoadAndSpeed> Judged(const std::optional<rolvant::Designation>& reference,
+                                            const std::optional<rolvant::Designation>& candidate)
+{
+    return reference && candidate ? rolvant::JudgeLoadAndSpeed(*reference, *candidate)
+                                  : std::nullopt;
+}
+
+// What is not enough, in the words that open the sentence on it.
+QString Lacking(const rolvant::LoadAndSpeed& j)
+{
+    const bool speedAllowed = j.speedEnough || j.winterLowerSpeed;
+    if (!j.loadEnough && !speedAllowed)
+        return QStringLiteral("za mała nośność i za niski indeks prędkości");
+    if (!j.loadEnough)
+        return QStringLiteral("za mała nośność");
+    return QStringLiteral("za niski indeks prędkości");
+}
+
+QString Capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+} // namespace
+
+QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
+                    const std::optional<rolvant::Designation>& reference,
+                    const std::optional<rolvant::Designation>& candidate)
+{
+    const auto judged = Judged(reference, candidate);
+    using enum rolvant::Replacement;
+    switch (rolvant::JudgeReplacement(c.fit, judged)) {
+    case Fits:
+        return {QStringLiteral("Pasuje: ") + DiameterReason(c.fit, sep)};
+    case FitsAsWinterTyre:
+        return {QStringLiteral("Pasuje jako opona zimowa: ") + DiameterReason(c.fit, sep)};
+    case Borderline:
+        return {QStringLiteral("Na granicy: ") + DiameterReason(c.fit, sep)};
+    case DoesNotFit:
+        return {QStringLiteral("Nie pasuje: ") + DiameterReason(c.fit, sep)};
+    case TooWeakOrSlow:
+        break;
+    }
+    const QString diameter = c.fit == rolvant::Fit::WithinReplacementBand ? QStringLiteral("pasuje")
+                             : c.fit == rolvant::Fit::WithinRuleOfThumb
+                                 ? QStringLiteral("na granicy")
+                                 : QStringLiteral("też nie pasuje");
+    return {QStringLiteral("Nie pasuje: %1.").arg(Lacking(*judged)),
+            QStringLiteral("Średnica %1: %2").arg(diameter, DiameterReason(c.fit, sep))};
 }
 
 QString Service(const std::optional<rolvant::Designation>& pasted)
 {
     const ServiceParts parts = PartsOf(pasted);
     if (parts.indices.isEmpty() && parts.symbol.isEmpty())
-        return QStringLiteral("Nośność i prędkość nieznane: poda je pełne oznaczenie opony "
-                              "wklejone w jej pole, np. %1.")
+        return QStringLiteral("Nośność i prędkość nieznane: wklej pełne oznaczenie opony, np. %1.")
                    .arg(kFullDesignation)
                + (parts.marks.isEmpty() ? QString()
                                         : QStringLiteral(" Oznaczenia: %1.").arg(parts.marks));
@@ -162,7 +251,7 @@ QString Service(const std::optional<rolvant::Designation>& pasted)
                + (parts.kg.isEmpty() ? QStringLiteral("spoza tabeli")
                                      : parts.kg + QStringLiteral(" kg"));
         if (!parts.dualKg.isEmpty())
-            load += QStringLiteral(", w kołach bliźniaczych %1 kg").arg(parts.dualKg);
+            load += QStringLiteral(", przy montażu bliźniaczym %1 kg").arg(parts.dualKg);
     }
     QString speed = QStringLiteral("indeks prędkości nieznany");
     if (parts.symbol == u"ZR")
@@ -175,34 +264,35 @@ QString Service(const std::optional<rolvant::Designation>& pasted)
     return line;
 }
 
-QString LoadAndSpeed(const std::optional<rolvant::Designation>& reference,
-                     const std::optional<rolvant::Designation>& candidate)
+QString LoadAndSpeed(const Named& reference, const Named& candidate)
 {
-    const auto judged =
-        reference && candidate ? rolvant::JudgeLoadAndSpeed(*reference, *candidate) : std::nullopt;
+    const auto judged = Judged(reference.pasted, candidate.pasted);
     if (!judged) {
-        const bool referenceKnown = reference && rolvant::RatingOf(*reference);
-        const bool candidateKnown = candidate && rolvant::RatingOf(*candidate);
+        const bool referenceKnown = reference.pasted && rolvant::RatingOf(*reference.pasted);
+        const bool candidateKnown = candidate.pasted && rolvant::RatingOf(*candidate.pasted);
         const QString lacking =
             !referenceKnown && !candidateKnown
                 ? QStringLiteral("żadna z opon nie ma znanego indeksu nośności i prędkości; wklej "
                                  "ich pełne oznaczenia")
-            : !referenceKnown ? QStringLiteral("wzorcowa opona nie ma znanego indeksu nośności i "
-                                               "prędkości; wklej jej pełne oznaczenie")
-                              : QStringLiteral("Tarkon nie ma znanego indeksu nośności i "
-                                               "prędkości; wklej jego pełne oznaczenie");
+            : !referenceKnown
+                ? QStringLiteral("wzorcowa opona %1 nie ma znanego indeksu nośności i prędkości; "
+                                 "wklej jej pełne oznaczenie")
+                      .arg(reference.size)
+                      .simplified()
+            : candidate.size.isEmpty()
+                ? QStringLiteral("porównywana opona nie ma znanego indeksu nośności i prędkości; "
+                                 "wklej jej pełne oznaczenie")
+                : QStringLiteral("%1 nie ma znanego indeksu nośności i prędkości; wklej jego "
+                                 "pełne oznaczenie")
+                      .arg(candidate.size);
         return QStringLiteral("Nośność i prędkość nieznane: %1, np. %2.")
             .arg(lacking, kFullDesignation);
     }
     const rolvant::LoadAndSpeed& j = *judged;
     const bool speedAllowed = j.speedEnough || j.winterLowerSpeed;
-    QString opening = QStringLiteral("Nośność i prędkość wystarczają");
-    if (!j.loadEnough && !speedAllowed)
-        opening = QStringLiteral("Za mała nośność i za niski indeks prędkości");
-    else if (!j.loadEnough)
-        opening = QStringLiteral("Za mała nośność");
-    else if (!speedAllowed)
-        opening = QStringLiteral("Za niski indeks prędkości");
+    const QString opening = j.loadEnough && speedAllowed
+                                ? QStringLiteral("Nośność i prędkość wystarczają")
+                                : Capitalised(Lacking(j));
     const QString load = (j.loadEnough ? QStringLiteral("%1 kg przy wymaganych co najmniej %2 kg")
                                        : QStringLiteral("%1 kg zamiast co najmniej %2 kg"))
                              .arg(j.candidateKg)
@@ -220,19 +310,24 @@ QString LoadAndSpeed(const std::optional<rolvant::Designation>& reference,
                                 "(%1 km/h)")
                      .arg(rolvant::kLowestWinterKmh);
     QString sentence = opening + QStringLiteral(": ") + load + QStringLiteral("; ") + speed + u'.';
+    if (j.slowWithoutSnowflake)
+        sentence += QStringLiteral(" Wolniejsza może być tylko opona zimowa z symbolem płatka "
+                                   "śniegu (3PMSF), nie poniżej Q (%1 km/h), jeśli naklejka z jej "
+                                   "prędkością maksymalną jest w polu widzenia kierowcy.")
+                        .arg(rolvant::kLowestWinterKmh);
     if (j.extraLoadAtXlPressure)
-        sentence += QStringLiteral(" Tarkon XL ma tę nośność tylko przy wyższym ciśnieniu, "
-                                   "podanym dla opon XL.");
+        sentence += QStringLiteral(" Opona XL ma tę nośność tylko przy wyższym ciśnieniu, podanym "
+                                   "dla opon XL.");
     return sentence
            + QStringLiteral(" To wartości nominalne: dopuszczalne naciski osi i prędkość "
                             "maksymalną samochodu podają jego dokumenty.");
 }
 
-QString Fit(const rolvant::Comparison& c, const std::string& sep,
-            const std::optional<rolvant::Designation>& reference,
-            const std::optional<rolvant::Designation>& candidate)
+QString Fit(const rolvant::Comparison& c, const std::string& sep, const Named& reference,
+            const Named& candidate)
 {
-    return Verdict(c, sep) + u'\n' + LoadAndSpeed(reference, candidate)
+    return Verdict(c, sep, reference.pasted, candidate.pasted).join(u'\n') + u'\n'
+           + LoadAndSpeed(reference, candidate)
            + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
                             "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
                             "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
@@ -240,19 +335,31 @@ QString Fit(const rolvant::Comparison& c, const std::string& sep,
                  .arg(Two(c.diameterChange, sep, true), Two(c.clearanceChange, sep, true));
 }
 
-QString Speedometer(const rolvant::Comparison& c, const std::string& sep)
+QString Speedometer(const rolvant::Comparison& c, const std::string& sep,
+                    const QString& candidateSize)
 {
     const double shownAt100 = rolvant::SpeedometerReading(c, 100);
+    const QString at100 = QStringLiteral(" Gdy prędkościomierz wskazuje 100 km/h, jedziesz ok. %1 "
+                                         "km/h.")
+                              .arg(Two(rolvant::TrueSpeed(c, 100), sep));
+    const bool named = !candidateSize.isEmpty();
     if (c.candidateDiameter > c.referenceDiameter)
-        return QStringLiteral("Tarkon jest większy: prędkościomierz pokaże o %1 % mniej, niż "
-                              "wynosi prędkość rzeczywista.\nRegulamin EKG ONZ nr 39 wymaga, by "
-                              "nigdy nie pokazywał mniej; większa opona zużywa zapas zostawiony "
-                              "przez producenta.")
-            .arg(Two(100 - shownAt100, sep));
+        return (named ? candidateSize + QStringLiteral(" jest większy")
+                      : QStringLiteral("Porównywana opona jest większa"))
+               + QStringLiteral(": prędkościomierz pokaże o %1 % mniej, niż wynosi prędkość "
+                                "rzeczywista.")
+                     .arg(Two(100 - shownAt100, sep))
+               + at100
+               + QStringLiteral("\nRegulamin EKG ONZ nr 39 wymaga, by prędkościomierz nigdy nie "
+                                "wskazywał mniej niż prędkość rzeczywista; większa opona zużywa "
+                                "zapas zostawiony przez producenta.");
     if (c.candidateDiameter < c.referenceDiameter)
-        return QStringLiteral("Tarkon jest mniejszy: prędkościomierz pokaże o %1 % więcej, niż "
-                              "wynosi prędkość rzeczywista.")
-            .arg(Two(shownAt100 - 100, sep));
+        return (named ? candidateSize + QStringLiteral(" jest mniejszy")
+                      : QStringLiteral("Porównywana opona jest mniejsza"))
+               + QStringLiteral(": prędkościomierz pokaże o %1 % więcej, niż wynosi prędkość "
+                                "rzeczywista.")
+                     .arg(Two(shownAt100 - 100, sep))
+               + at100;
     return QStringLiteral("Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.");
 }
 
@@ -265,9 +372,10 @@ QString Speed(const rolvant::Comparison& c, double v, const std::string& sep)
              Two(rolvant::SpeedometerReading(c, v), sep));
 }
 
-QString Size(const QString& rim, const QString& width, const QString& profile)
+QString Size(const QString& rim, const QString& width, const QString& profile, bool commercial)
 {
-    return QStringLiteral("%1/%2 R%3").arg(width.trimmed(), profile.trimmed(), rim.trimmed());
+    return QStringLiteral("%1/%2 R%3").arg(width.trimmed(), profile.trimmed(), rim.trimmed())
+           + (commercial ? QStringLiteral("C") : QString());
 }
 
 QString Pair(const QString& reference, const QString& candidate)
@@ -306,7 +414,7 @@ QString ComparedHeading()
 QString WhyNotSplit(rolvant::DesignationProblem problem)
 {
     using enum rolvant::DesignationProblem;
-    const QString example = QStringLiteral("„205/55 R16 91V”");
+    const QString& example = kFullDesignation;
     switch (problem) {
     case NoRim:
         return QStringLiteral("Nie rozpoznano rozmiaru opony: brak w nim średnicy felgi; wklej go "
@@ -329,54 +437,58 @@ QString WhyNotSplit(rolvant::DesignationProblem problem)
     return QStringLiteral("Nie rozpoznano rozmiaru opony; wklej go np. jako %1.").arg(example);
 }
 
-QList<QStringList> GeometryRows(const rolvant::TyreGeometry& g1, const rolvant::TyreGeometry& g2,
-                                const std::string& sep)
+QList<CopiedTable::Row> GeometryRows(const rolvant::TyreGeometry& g1,
+                                     const rolvant::TyreGeometry& g2, const std::string& sep)
 {
     const QString mm = QStringLiteral("mm");
-    return {{kSidewall, Two(g1.sidewall, sep), mm, Two(g2.sidewall, sep), mm},
-            {kCircumference, Two(g1.circumference, sep), mm, Two(g2.circumference, sep), mm},
-            {kRevolutions, Two(g1.revolutionsPerKm, sep), QString(), Two(g2.revolutionsPerKm, sep),
-             QString()}};
+    return {CopiedTable::TyresRow(kSidewall, Two(g1.sidewall, sep), mm, Two(g2.sidewall, sep), mm),
+            CopiedTable::TyresRow(kCircumference, Two(g1.circumference, sep), mm,
+                                  Two(g2.circumference, sep), mm),
+            CopiedTable::TyresRow(kRevolutions, Two(g1.revolutionsPerKm, sep), QString(),
+                                  Two(g2.revolutionsPerKm, sep), QString())};
 }
 
-QList<QStringList> ServiceRows(const std::optional<rolvant::Designation>& reference,
-                               const std::optional<rolvant::Designation>& candidate)
+QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& reference,
+                                    const std::optional<rolvant::Designation>& candidate)
 {
     const ServiceParts p1 = PartsOf(reference);
     const ServiceParts p2 = PartsOf(candidate);
     // A unit only beside a figure.
-    const auto unit = [](const QString& figure, const QString& unit) {
-        return figure.isEmpty() ? QString() : unit;
+    const auto row = [](const QString& caption, const QString& figure1, const QString& figure2,
+                        const QString& unit = QString()) {
+        return CopiedTable::TyresRow(caption, figure1, figure1.isEmpty() ? QString() : unit,
+                                     figure2, figure2.isEmpty() ? QString() : unit);
     };
-    const QString kg = QStringLiteral("kg");
-    const QString kmh = QStringLiteral("km/h");
-    return {{QStringLiteral("Indeks nośności"), p1.indices, QString(), p2.indices, QString()},
-            {QStringLiteral("Nośność"), p1.kg, unit(p1.kg, kg), p2.kg, unit(p2.kg, kg)},
-            {QStringLiteral("Indeks prędkości"), p1.symbol, QString(), p2.symbol, QString()},
-            {QStringLiteral("Prędkość maksymalna"), p1.kmh, unit(p1.kmh, kmh), p2.kmh,
-             unit(p2.kmh, kmh)},
-            {QStringLiteral("Oznaczenia"), p1.marks, QString(), p2.marks, QString()}};
+    return {row(QStringLiteral("Indeks nośności"), p1.indices, p2.indices),
+            row(QStringLiteral("Nośność"), p1.kg, p2.kg, QStringLiteral("kg")),
+            row(QStringLiteral("Indeks prędkości"), p1.symbol, p2.symbol),
+            row(QStringLiteral("Prędkość maksymalna"), p1.kmh, p2.kmh, QStringLiteral("km/h")),
+            row(QStringLiteral("Oznaczenia"), p1.marks, p2.marks)};
 }
 
-QList<QStringList> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
-                                  const std::optional<rolvant::Designation>& reference,
-                                  const std::optional<rolvant::Designation>& candidate)
+QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
+                                       const Named& reference, const Named& candidate)
 {
     const QString kmh = QStringLiteral("km/h");
-    QList<QStringList> rows = {
-        {QStringLiteral("Zmiana średnicy"), Two(c.diameterChange, sep, true), QStringLiteral("%")},
-        {QStringLiteral("Zmiana prześwitu"), Two(c.clearanceChange, sep, true),
-         QStringLiteral("mm")},
-        {QStringLiteral("Ocena"), Verdict(c, sep), QString()},
-        {QStringLiteral("Nośność i prędkość"), LoadAndSpeed(reference, candidate), QString()}};
+    QList<CopiedTable::Row> rows = {
+        CopiedTable::ComparedRow(QStringLiteral("Zmiana średnicy"),
+                                 Two(c.diameterChange, sep, true), QStringLiteral("%")),
+        CopiedTable::ComparedRow(QStringLiteral("Zmiana prześwitu"),
+                                 Two(c.clearanceChange, sep, true), QStringLiteral("mm")),
+        // A cell holds no line end, so the verdict's sentences stand on one line.
+        CopiedTable::ComparedRow(QStringLiteral("Ocena"),
+                                 Verdict(c, sep, reference.pasted, candidate.pasted).join(u' '),
+                                 QString()),
+        CopiedTable::ComparedRow(QStringLiteral("Nośność i prędkość"),
+                                 LoadAndSpeed(reference, candidate), QString())};
     for (double v : rolvant::kComparedSpeeds)
-        rows << QStringList{
+        rows << CopiedTable::ComparedRow(
             QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(Figure(v, sep)),
-            Two(rolvant::TrueSpeed(c, v), sep), kmh};
+            Two(rolvant::TrueSpeed(c, v), sep), kmh);
     for (double v : rolvant::kComparedSpeeds)
-        rows << QStringList{
+        rows << CopiedTable::ComparedRow(
             QStringLiteral("Wskazanie przy rzeczywistych %1 km/h").arg(Figure(v, sep)),
-            Two(rolvant::SpeedometerReading(c, v), sep), kmh};
+            Two(rolvant::SpeedometerReading(c, v), sep), kmh);
     return rows;
 }
 
@@ -396,20 +508,44 @@ QString FitWord(rolvant::Fit fit)
 QStringList AlternativeHeadings()
 {
     return {QStringLiteral("Rozmiar"),
-            QStringLiteral("Średnica"),
-            QStringLiteral("Zmiana"),
-            QStringLiteral("Prześwit"),
-            QStringLiteral("Prędkościomierz przy 100 km/h"),
+            QStringLiteral("Średnica\n[mm]"),
+            QStringLiteral("Zmiana\n[%]"),
+            QStringLiteral("Prześwit\n[mm]"),
+            QStringLiteral("Wskazanie [km/h] przy\nrzeczywistych 100 km/h"),
             QStringLiteral("Ocena")};
 }
 
-QString AlternativesCount(const QString& referenceSize, std::size_t count)
+namespace {
+
+// "1 rozmiar", "3 rozmiary", "5 rozmiarów", "22 rozmiary", "12 rozmiarów": Polish plurals.
+QString Sizes(std::size_t n)
 {
-    return QStringLiteral("Rozmiary o średnicy bliskiej wzorcowej opony %1: %2. To rozmiary "
-                          "nominalne; czy producent je oferuje i czy dopuszczają je dokumenty "
-                          "samochodu, powiedzą sklep i te dokumenty.")
-        .arg(referenceSize)
-        .arg(count);
+    const std::size_t tens = n % 100, ones = n % 10;
+    const char* word = n == 1                                                  ? "rozmiar"
+                       : ones >= 2 && ones <= 4 && !(tens >= 12 && tens <= 14) ? "rozmiary"
+                                                                               : "rozmiarów";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+} // namespace
+
+QString AlternativesCount(const QString& referenceSize, std::size_t count,
+                          std::size_t withRuleOfThumb, const QString& ruleOfThumbBox)
+{
+    const QString checkPapers = QStringLiteral("Dostępność sprawdź w sklepie, a dopuszczenie w "
+                                               "dokumentach samochodu.");
+    if (count > 0)
+        return QStringLiteral("%1 o średnicy zbliżonej do %2. ").arg(Sizes(count), referenceSize)
+               + checkPapers;
+    const QString none =
+        QStringLiteral("Brak rozmiarów o średnicy zbliżonej do %1 w zakresie tabel zamienników.")
+            .arg(referenceSize);
+    if (withRuleOfThumb == 0)
+        return none;
+    return none
+           + QStringLiteral(" Zaznacz „%1”, by zobaczyć %2. ")
+                 .arg(ruleOfThumbBox, Sizes(withRuleOfThumb))
+           + checkPapers;
 }
 
 QString AlternativesUnusable(const rolvant::TyreUse& use)
@@ -423,6 +559,39 @@ QString AlternativesUnusable(const rolvant::TyreUse& use)
         unused << QStringLiteral("profil opony");
     return QStringLiteral("Brak zamienników: wzorcowa opona nie ma poprawnej liczby w polu: %1.")
         .arg(unused.join(QStringLiteral(", ")));
+}
+
+QString AlternativesCut(const rolvant::AlternativeList& list)
+{
+    QStringList left;
+    if (list.rimsCutAbove)
+        left << QStringLiteral("felg większych niż R%1").arg(rolvant::kRimRange.high);
+    if (list.rimsCutBelow)
+        left << QStringLiteral("felg mniejszych niż R%1").arg(rolvant::kRimRange.low);
+    if (list.widthsCut)
+        left << QStringLiteral("opon szerszych niż %1 mm").arg(rolvant::kWidthRange.high);
+    if (left.isEmpty())
+        return {};
+    return QStringLiteral("Program liczy felgi od %1 do %2 cali i opony do %3 mm szerokości, więc "
+                          "lista nie obejmuje %4.")
+        .arg(rolvant::kRimRange.low)
+        .arg(rolvant::kRimRange.high)
+        .arg(rolvant::kWidthRange.high)
+        .arg(left.join(QStringLiteral(" ani ")));
+}
+
+QString Required(const std::optional<rolvant::Designation>& reference)
+{
+    const ServiceParts parts = PartsOf(reference);
+    if (parts.kg.isEmpty() || parts.kmh.isEmpty() || parts.symbol == u"ZR")
+        return {};
+    return QStringLiteral("Wymagane co najmniej: %1 %2 (%3 kg, %4 km/h)")
+        .arg(parts.indices, parts.symbol, parts.kg, parts.kmh);
+}
+
+QString AlternativesFor(const QString& referenceSize)
+{
+    return QStringLiteral("Zamienniki dla %1").arg(referenceSize);
 }
 
 QString CopyAllEntry()

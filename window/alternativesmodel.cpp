@@ -1,0 +1,104 @@
+#include "alternativesmodel.h"
+
+#include "words.h"
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep)
+{
+    beginResetModel();
+    sizes_ = std::move(sizes);
+    texts_.clear();
+    for (const rolvant::Alternative& a : sizes_) {
+        const rolvant::Comparison& c = a.comparison;
+        QStringList cells(ColumnCount);
+        cells[Size] = Words::Size(QString::number(a.rim), QString::number(a.width),
+                                  QString::number(a.profile));
+        cells[Diameter] = Q(a.diameter);
+        cells[Change] = Q(rolvant::TwoDecimals(c.diameterChange, sep, true));
+        cells[Clearance] = Q(rolvant::TwoDecimals(c.clearanceChange, sep, true));
+        cells[Reading] = Q(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep));
+        cells[Verdict] = Words::FitWord(c.fit);
+        texts_.push_back(cells);
+    }
+    endResetModel();
+}
+
+int AlternativesModel::RowOf(int rim, int width, int profile) const
+{
+    for (std::size_t row = 0; row < sizes_.size(); ++row) {
+        const rolvant::Alternative& a = sizes_[row];
+        if (a.rim == rim && a.width == width && a.profile == profile)
+            return int(row);
+    }
+    return -1;
+}
+
+int AlternativesModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(sizes_.size());
+}
+
+int AlternativesModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant AlternativesModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const rolvant::Alternative& a = sizes_[std::size_t(index.row())];
+    const QString& text = texts_[std::size_t(index.row())][index.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return text;
+    // A screen reader reading a row hears each cell with its heading, on one line.
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("%1: %2").arg(
+            headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+                .toString()
+                .replace(u'\n', u' '),
+            text);
+    case Qt::TextAlignmentRole:
+        if (index.column() == Size || index.column() == Verdict)
+            return {};
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    case SortRole:
+        break;
+    default:
+        return {};
+    }
+    switch (Column(index.column())) {
+    case Size:
+        return a.rim * 1000000 + a.width * 1000 + a.profile;
+    case Diameter:
+        return a.comparison.candidateDiameter;
+    case Change:
+        return a.comparison.diameterChange;
+    case Clearance:
+        return a.comparison.clearanceChange;
+    case Reading:
+        return rolvant::SpeedometerReading(a.comparison, 100);
+    case Verdict:
+    case ColumnCount:
+        break;
+    }
+    return int(a.comparison.fit);
+}
+
+QVariant AlternativesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return Words::AlternativeHeadings().value(section);
+}
