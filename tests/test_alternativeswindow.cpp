@@ -1,11 +1,15 @@
 #include "alternativeswindow.h"
 #include "placement.h"
 #include "windowsupport.h"
+#include "words.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -29,6 +33,19 @@ private slots:
     void copiesTheSelectedRows();
     void headingSorts();
     void closing();
+    void keyboard_data();
+    void keyboard();
+    void takenFromASortedTable();
+    void focusAfterClosing_data();
+    void focusAfterClosing();
+    void isANonModalDialog();
+    void countLine_data();
+    void countLine();
+    void emptyAndCutLists_data();
+    void emptyAndCutLists();
+    void whatAReplacementMustHave();
+    void columnsInView_data();
+    void columnsInView();
 
 private:
     // The alternatives window once it shows, opened with Ctrl+R in the main window.
@@ -70,6 +87,15 @@ private:
             rows << cells.join(u' ');
         }
         return rows;
+    }
+    // The candidate's three boxes, as a size: "195/50 R14".
+    QString Candidate() const
+    {
+        return QStringLiteral("%1/%2 R%3").arg(box(4)->text(), box(6)->text(), box(2)->text());
+    }
+    static QLabel* Line(const AlternativesWindow* window, const char* name)
+    {
+        return window->findChild<QLabel*>(QLatin1String(name));
     }
     QString local(const QString& commaText) const
     {
@@ -268,7 +294,8 @@ void TestAlternativesWindow::copiesTheSelectedRows()
     AlternativesWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
-    table->selectRow(0);
+    table->selectionModel()->select(table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect
+                                                                     | QItemSelectionModel::Rows);
     table->selectionModel()->select(table->model()->index(2, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QGuiApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
@@ -309,6 +336,227 @@ void TestAlternativesWindow::closing()
     QVERIFY(window);
     form_->close();
     QTRY_VERIFY(!window->isVisible());
+}
+
+void TestAlternativesWindow::keyboard_data()
+{
+    QTest::addColumn<int>("enter"); // the key that takes a row
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter);
+}
+
+// The first row is current as the list opens; Enter takes the current row and
+// leaves it current, so that Down moves on to the next; Ctrl+Z in the list
+// takes back the last row taken, and Ctrl+Shift+Z puts it again.
+void TestAlternativesWindow::keyboard()
+{
+    QFETCH(int, enter);
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    QCOMPARE(table->currentIndex().row(), 0);
+    QVERIFY(table->selectionModel()->isRowSelected(0, {}));
+    const Qt::KeyboardModifiers keypad =
+        enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key(enter), keypad);
+    QCOMPARE(Candidate(), QStringLiteral("165/55 R15"));
+    QCOMPARE(table->currentIndex().row(), 1);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key(enter), keypad);
+    QCOMPARE(Candidate(), QStringLiteral("155/75 R13"));
+    QTest::keySequence(table, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(Candidate(), QStringLiteral("165/55 R15"));
+    QTest::keySequence(table, QKeySequence(QKeySequence::Redo));
+    QCOMPARE(Candidate(), QStringLiteral("155/75 R13"));
+}
+
+// A row taken from a table sorted by a heading is the row shown, not the one
+// at its place in the list as made.
+void TestAlternativesWindow::takenFromASortedTable()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    table->sortByColumn(AlternativesModel::Diameter, Qt::AscendingOrder);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(Candidate(), QStringLiteral("195/50 R14"));
+}
+
+void TestAlternativesWindow::focusAfterClosing_data()
+{
+    QTest::addColumn<int>("from"); // the box focused as it opens
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("focused"); // the box focused once it closes
+    QTest::newRow("the candidate's width, closed by Escape") << 4 << "Escape" << 4;
+    QTest::newRow("the candidate's profile, closed by Zamknij") << 6 << "Zamknij" << 6;
+    QTest::newRow("the reference's width: the candidate's rim") << 3 << "Escape" << 2;
+    QTest::newRow("a result: the candidate's rim") << 9 << "Zamknij" << 2;
+}
+
+// Closed, the list gives the focus back to the candidate's box it came from,
+// or to the candidate's rim, never to a reference box, so that a Ctrl+Z that
+// follows cannot undo the reference's typing.
+void TestAlternativesWindow::focusAfterClosing()
+{
+    QFETCH(int, from);
+    QFETCH(QString, how);
+    QFETCH(int, focused);
+    box(from)->setFocus();
+    QTest::keyClick(box(from), Qt::Key_R, Qt::ControlModifier);
+    AlternativesWindow* window = Shown();
+    QVERIFY(window);
+    if (how == u"Escape")
+        QTest::keyClick(window->findChild<QTableView*>(), Qt::Key_Escape);
+    else
+        window->findChild<QPushButton*>()->click();
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), box(focused));
+}
+
+// A dialog of its own beside the main window, which it leaves free to type in;
+// a screen reader is told it is a dialog.
+void TestAlternativesWindow::isANonModalDialog()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    QVERIFY(qobject_cast<QDialog*>(window));
+    QVERIFY(!window->isModal());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
+    Type({"5=65"}, sep_);
+    QCOMPARE(box(7)->text(), local("544,7"));
+}
+
+void TestAlternativesWindow::countLine_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("wider"); // what the rule of thumb would list
+    QTest::addColumn<QString>("line");
+    const QString papers = " Dostępność sprawdź w sklepie, a dopuszczenie w dokumentach samochodu.";
+    const QString near = " o średnicy zbliżonej do 205/55 R16.";
+    QTest::newRow("one") << 1 << 0 << "1 rozmiar" + near + papers;
+    QTest::newRow("two to four") << 3 << 0 << "3 rozmiary" + near + papers;
+    QTest::newRow("five and on") << 5 << 0 << "5 rozmiarów" + near + papers;
+    QTest::newRow("twelve to fourteen") << 12 << 0 << "12 rozmiarów" + near + papers;
+    QTest::newRow("twenty-two") << 22 << 0 << "22 rozmiary" + near + papers;
+    QTest::newRow("none, but the rule of thumb has some")
+        << 0 << 2
+        << "Brak rozmiarów o średnicy zbliżonej do 205/55 R16 w zakresie tabel zamienników. "
+           "Zaznacz „Pokaż też rozmiary w granicach ±3 %”, by zobaczyć 2 rozmiary."
+               + papers;
+    QTest::newRow("none at all")
+        << 0 << 0
+        << "Brak rozmiarów o średnicy zbliżonej do 205/55 R16 w zakresie tabel zamienników.";
+}
+
+// How many sizes the list holds, in Polish plurals.
+void TestAlternativesWindow::countLine()
+{
+    QFETCH(int, count);
+    QFETCH(int, wider);
+    QFETCH(QString, line);
+    QCOMPARE(Words::AlternativesCount(QStringLiteral("205/55 R16"), count, wider,
+                                      QStringLiteral("Pokaż też rozmiary w granicach ±3 %")),
+             line);
+}
+
+void TestAlternativesWindow::emptyAndCutLists_data()
+{
+    QTest::addColumn<QStringList>("typed"); // the reference
+    QTest::addColumn<QString>("count");     // how the count line starts
+    QTest::addColumn<QString>("cut");       // the cut line, empty where it is hidden
+    const QString cut = "Program liczy felgi od 12 do 17 cali i opony do 225 mm szerokości, więc "
+                        "lista nie obejmuje ";
+    QTest::newRow("the start-up reference: nothing cut")
+        << QStringList() << "27 rozmiarów" << QString();
+    QTest::newRow("225/80 R17: empty, unless the rule of thumb is ticked")
+        << QStringList{"1=17", "3=225", "5=80"}
+        << "Brak rozmiarów o średnicy zbliżonej do 225/80 R17 w zakresie tabel zamienników. "
+           "Zaznacz „Pokaż też rozmiary w granicach ±3 %”, by zobaczyć 2 rozmiary."
+        << cut + "felg większych niż R17 ani opon szerszych niż 225 mm.";
+    QTest::newRow("225/45 R17: no 225/40 R18")
+        << QStringList{"1=17", "3=225", "5=45"} << "7 rozmiarów"
+        << cut + "felg większych niż R17 ani opon szerszych niż 225 mm.";
+    QTest::newRow("145/80 R12: no R11") << QStringList{"1=12", "3=145", "5=80"} << "20 rozmiarów"
+                                        << cut + "felg mniejszych niż R12.";
+    QTest::newRow("a width no step comes near: empty even so")
+        << QStringList{"1=12", "3=10", "5=45"}
+        << "Brak rozmiarów o średnicy zbliżonej do 10/45 R12 w zakresie tabel zamienników."
+        << cut + "felg mniejszych niż R12.";
+}
+
+// An empty list says whether ticking the rule of thumb would fill it, and a
+// list the program's own ranges cut short says so.
+void TestAlternativesWindow::emptyAndCutLists()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, count);
+    QFETCH(QString, cut);
+    Type(typed, sep_);
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    const QString line = Line(window, "countLine")->text();
+    QVERIFY2(line.startsWith(count), qPrintable(line));
+    QCOMPARE(Line(window, "cutLine")->isHidden(), cut.isEmpty());
+    if (!cut.isEmpty())
+        QCOMPARE(Line(window, "cutLine")->text(), cut);
+}
+
+// A reference pasted with its service description: what a replacement must
+// carry at least, and its size named as written, "C" and all.
+void TestAlternativesWindow::whatAReplacementMustHave()
+{
+    Paste(box(1), QStringLiteral("Opona dostawcza 215/65 R16C 109/107T"));
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    QCOMPARE(Line(window, "requiredLine")->text(),
+             QStringLiteral("Wymagane co najmniej: 109/107 T (1030 kg, 190 km/h)"));
+    QVERIFY(!Line(window, "requiredLine")->isHidden());
+    QVERIFY2(Line(window, "countLine")->text().contains(QStringLiteral(" 215/65 R16C.")),
+             qPrintable(Line(window, "countLine")->text()));
+    // Typed over, the size no longer has the pasted description.
+    Type({"5=60"}, sep_);
+    QVERIFY(Line(window, "requiredLine")->isHidden());
+    QVERIFY(Line(window, "countLine")->text().contains(QStringLiteral(" 215/60 R16.")));
+}
+
+void TestAlternativesWindow::columnsInView_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("ruleOfThumb");
+    QTest::newRow("the start-up reference") << QStringList() << false;
+    QTest::newRow("a 16-inch reference with the rule of thumb")
+        << QStringList{"1=16", "3=205", "5=55"} << true;
+}
+
+// Every column is in view at once, with no scrolling: the window is as wide as
+// its columns need, headings and all.
+void TestAlternativesWindow::columnsInView()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, ruleOfThumb);
+    Type(typed, sep_);
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    window->findChild<QCheckBox*>()->setChecked(ruleOfThumb);
+    auto* table = window->findChild<QTableView*>();
+    QHeaderView* header = table->horizontalHeader();
+    QTRY_VERIFY2(header->length() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 px of columns in a %2 px view")
+                                .arg(header->length())
+                                .arg(table->viewport()->width())));
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    for (int c = 0; c < header->count(); ++c) {
+        const QString heading = table->model()->headerData(c, Qt::Horizontal).toString();
+        for (const QString& line : heading.split(u'\n'))
+            QVERIFY2(header->fontMetrics().horizontalAdvance(line) < header->sectionSize(c),
+                     qPrintable(line));
+    }
+    // On a screen of 1280 pixels the two windows stand side by side, whole.
+    const int frames = window->frameGeometry().width() + form_->frameGeometry().width();
+    if (window->screen()->availableGeometry().width() >= 1280)
+        QVERIFY2(frames <= 1280, qPrintable(QString::number(frames)));
 }
 
 QTEST_MAIN(TestAlternativesWindow)

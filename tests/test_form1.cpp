@@ -1,6 +1,6 @@
-#include "marks.h"
 #include "windowsupport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +39,8 @@ private slots:
     void loadAndSpeed();
     void copiedLoadAndSpeed_data();
     void copiedLoadAndSpeed();
+    void verdictOpensWithTheWorst_data();
+    void verdictOpensWithTheWorst();
     void resultBoxesTakeNoPaste_data();
     void resultBoxesTakeNoPaste();
     void undoAfterASplitPaste_data();
@@ -713,6 +715,67 @@ void TestForm1::copiedLoadAndSpeed_data()
                            + "Nośność i prędkość nieznane: wzorcowa opona 165/70 R13 nie ma "
                              "znanego indeksu nośności i prędkości; wklej jej pełne oznaczenie, "
                              "np. „205/55 R16 91V”."};
+}
+
+void TestForm1::verdictOpensWithTheWorst_data()
+{
+    QTest::addColumn<QStringList>("pasted");  // "N=text", pasted into box N in order
+    QTest::addColumn<QStringList>("opening"); // the verdict's first lines, before the load's
+    const QString band = "zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, którego "
+                         "używają tabele zamienników producentów opon.";
+    const QString borderline =
+        "poza tabelami zamienników, w granicach ±3 %. Zmiana średnicy mieści się w zwyczajowej "
+        "regule ±3 %, ale nie w zakresie od −2 % do +1#5 %, którego używają tabele zamienników "
+        "producentów opon.";
+    // A van's tyre pasted as a shop writes it, and a car's of the same size.
+    QTest::newRow("a C reference against a passenger candidate")
+        << QStringList{"1=Opona dostawcza 215/65 R16C 109/107T", "2=215/65 R16 98H"}
+        << QStringList{"Nie pasuje: za mała nośność.", "Średnica pasuje: " + band};
+    QTest::newRow("a slow M+S tyre")
+        << QStringList{"1=205/55 R16 91V", "2=205/55 R16 91T M+S"}
+        << QStringList{"Nie pasuje: za niski indeks prędkości.", "Średnica pasuje: " + band};
+    QTest::newRow("both too little, and a diameter beyond the rule of thumb too")
+        << QStringList{"1=205/55 R16 91V", "2=225/55 R16 87T"}
+        << QStringList{"Nie pasuje: za mała nośność i za niski indeks prędkości.",
+                       "Średnica też nie pasuje: zmiana średnicy przekracza ±3 %."};
+    QTest::newRow("too slow at a borderline diameter")
+        << QStringList{"1=195/65 R15 91V", "2=205/65 R15 94T"}
+        << QStringList{"Nie pasuje: za niski indeks prędkości.",
+                       "Średnica na granicy: " + borderline};
+    QTest::newRow("the winter exception")
+        << QStringList{"1=205/55 R16 91V", "2=205/55 R16 91H M+S 3PMSF"}
+        << QStringList{"Pasuje jako opona zimowa: " + band};
+    QTest::newRow("the winter exception at a borderline diameter is borderline")
+        << QStringList{"1=195/65 R15 91V", "2=205/65 R15 94H 3PMSF"}
+        << QStringList{"Na granicy: " + borderline};
+    QTest::newRow("enough: by the diameter")
+        << QStringList{"1=205/55 R16 91V", "2=225/45 R17 94W"} << QStringList{"Pasuje: " + band};
+    QTest::newRow("unknown: by the diameter")
+        << QStringList{"1=205/55 R16 91V", "2=215/65 R16"}
+        << QStringList{"Nie pasuje: zmiana średnicy przekracza ±3 %."};
+}
+
+// The verdict's first words judge the whole replacement, the worse of its
+// diameter and its load and speed, in the tooltip, what a screen reader hears
+// and the copied table's "Ocena" row alike.
+void TestForm1::verdictOpensWithTheWorst()
+{
+    QFETCH(QStringList, pasted);
+    QFETCH(QStringList, opening);
+    for (const QString& entry : pasted)
+        Paste(box(entry.section(u'=', 0, 0).toInt()), entry.section(u'=', 1));
+    const QString sep = QString::fromStdString(sep_);
+    const QString lines = opening.join(u'\n').replace(u'#', sep);
+    const QString tip = box(9)->toolTip();
+    QVERIFY2(tip.startsWith(lines + u'\n'), qPrintable(tip));
+    QVERIFY(QAccessible::queryAccessibleInterface(box(9))
+                ->text(QAccessible::Description)
+                .startsWith(lines + u'\n'));
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(9))->copyAllRequested();
+    const QString ocena = "\nOcena\t\t\t\t\t" + opening.join(u' ').replace(u'#', sep) + "\n";
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(ocena),
+             qPrintable(QGuiApplication::clipboard()->text()));
 }
 
 // "Kopiuj wszystkie wyniki" gives each tyre's service description in its

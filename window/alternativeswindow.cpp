@@ -76,10 +76,7 @@ void AlternativesWindow::List()
     requiredLine->setVisible(!requiredLine->text().isEmpty());
     model_.SetSizes(std::move(list.sizes), separator_);
     const int row = model_.RowOf(rim, width, profile);
-    if (row >= 0)
-        table->setCurrentIndex(sorted_.mapFromSource(model_.index(row, 0)));
-    else if (sorted_.rowCount() > 0)
-        table->setCurrentIndex(sorted_.index(0, 0));
+    MakeCurrent(row >= 0 ? sorted_.mapFromSource(model_.index(row, 0)).row() : 0);
     // A screen reader hears the count line as the table's description.
     table->setAccessibleDescription(countLine->text());
     FitColumns();
@@ -106,12 +103,19 @@ void AlternativesWindow::ShowBeside(QWidget* main)
     main->move(placed.main);
     move(placed.companions.constFirst());
     // The first row current and selected, so that Enter takes it at once.
-    if (sorted_.rowCount() > 0)
-        table->setCurrentIndex(sorted_.index(0, 0));
+    MakeCurrent(0);
     show();
     raise();
     activateWindow();
     table->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Selected alone, whatever modifiers are held: Ctrl is, as Ctrl+R opens the window.
+void AlternativesWindow::MakeCurrent(int row)
+{
+    if (row < sorted_.rowCount())
+        table->selectionModel()->setCurrentIndex(
+            sorted_.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void AlternativesWindow::Take(const QModelIndex& index)

@@ -48,6 +48,8 @@ protected:
 private:
     void List();
     void Take(const QModelIndex& index);
+    // That row of the table as shown current and selected, where there is one.
+    void MakeCurrent(int row);
     void CopySelectedRows() const;
     // The window at least as wide as its table's columns, so that no column is out of view.
     void FitColumns();
