@@ -149,31 +149,28 @@ keys() {
     heard "Nieaktualne, liczby dla 165/70 R15"
 }
 
-@test "Ctrl+R opens the alternatives window: its title, then its check box, are heard" {
+@test "Ctrl+R opens the alternatives window: heard as a dialog by its title, then its table with how many sizes it lists" {
     xs_click Text1
     keys ctrl+a 1 3
     mark
     keys ctrl+r
     heard "Zamienniki rozmiaru"
-    heard "Także w granicach"
+    heard "okno dialogowe"
+    heard "27 rozmiarów o średnicy zbliżonej do 165/70 R13"
 }
 
-@test "Tab reaches the table, which is heard with its name and how many sizes it lists" {
-    mark
-    keys Tab
-    heard "Zamienniki rozmiaru"
-    heard "Rozmiary o średnicy bliskiej wzorcowej opony 165/70 R13: 27"
-}
-
-@test "a row's cells are heard, each with its column's heading" {
+@test "a row's cells are heard, each with its column's heading and unit" {
     mark
     keys Right
     heard "Rozmiar: 145/80 R13"
-    heard "Średnica: 562,2"
-    heard "Prędkościomierz przy 100 km/h: 99,82"
+    heard "Średnica \\[mm\\]: 562,2"
+    heard "Wskazanie \\[km/h\\] przy rzeczywistych 100 km/h: 99,82"
 }
 
-@test "Tab reaches the window's Zamknij" {
+@test "Tab reaches the check box, then the window's Zamknij" {
+    mark
+    keys Tab
+    heard "Pokaż też rozmiary w granicach"
     mark
     keys Tab
     heard "Zamknij"
@@ -195,5 +192,5 @@ keys() {
 @test "the diameter difference says whose load and speed are unknown" {
     mark
     keys Tab
-    heard "Nośność i prędkość nieznane: wzorcowa opona nie ma znanego indeksu"
+    heard "Nośność i prędkość nieznane: wzorcowa opona 165/70 R13 nie ma znanego indeksu"
 }
