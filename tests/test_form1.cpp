@@ -1,3 +1,4 @@
+#include "menus.h"
 #include "windowsupport.h"
 
 #include <QAccessible>
@@ -334,10 +335,11 @@ void TestForm1::contextMenuCopies()
         result->setSelection(0, selected);
     QMenu* menu = OpenContextMenu(result);
     QVERIFY(menu);
-    QAction* picked = menu->actions().constFirst();
+    QAction* picked = Menus::StandardEntry(menu, QKeySequence::Copy);
     for (QAction* action : menu->actions())
         if (!entry.isEmpty() && action->text() == entry)
             picked = action;
+    QVERIFY(picked);
     QVERIFY(entry.isEmpty() || picked->text() == entry);
     QVERIFY(picked->isEnabled());
     picked->trigger();
@@ -878,12 +880,10 @@ void TestForm1::undoAfterASplitPaste()
         }
         QMenu* menu = OpenContextMenu(edit);
         QVERIFY(menu);
-        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
-        for (QAction* action : menu->actions())
-            if (action->text().endsWith(shortcut)) {
-                QVERIFY(action->isEnabled());
-                action->trigger();
-            }
+        QAction* action = Menus::StandardEntry(menu, key);
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        action->trigger();
         menu->close();
     };
 

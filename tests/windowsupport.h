@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form1.h"
+#include "menus.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -67,10 +68,10 @@ protected:
     }
 
     // Pastes a text into the box by one way a user may: "keys" (Ctrl+V), "shift+insert",
-    // "menu" (its paste entry, known by Qt's own English words, as no translation is loaded
-    // here), "middle" (X11's selection) or "drop" (as a drag ends: it enters the box, moves
-    // over it, and is dropped). False where that way cannot be taken: the menu or its entry
-    // does not show, or the platform has no selection (see CanPasteBy).
+    // "menu" (its paste entry, known by its standard key, as the window knows it), "middle"
+    // (X11's selection) or "drop" (as a drag ends: it enters the box, moves over it, and is
+    // dropped). False where that way cannot be taken: the menu or its entry does not show, or
+    // the platform has no selection (see CanPasteBy).
     static bool PasteBy(const QString& how, QLineEdit* edit, const QString& text)
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
@@ -98,10 +99,7 @@ protected:
                 QMenu* menu = OpenContextMenu(edit);
                 if (!menu)
                     return false;
-                QAction* paste = nullptr;
-                for (QAction* action : menu->actions())
-                    if (action->text().startsWith(QLineEdit::tr("&Paste")))
-                        paste = action;
+                QAction* paste = Menus::StandardEntry(menu, QKeySequence::Paste);
                 if (paste)
                     paste->trigger();
                 menu->close();
