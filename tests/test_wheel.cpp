@@ -1,0 +1,300 @@
+#include "service.h"
+#include "testsupport.h"
+#include "wheel.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using rolvant::ReadDesignation;
+using rolvant::ReadWheel;
+
+// The wheel's rules against tables worked out apart from the code: the rim
+// widths by hand and in exact rational arithmetic in Python, with Tire Rack's
+// published measuring rims; the wheel's position by hand, with the worked
+// example; the load–pressure relation against cells of a handbook's ETRTO
+// table and a grid worked out in Python. Figures are compared as the window
+// writes them, to their decimals, or bit for bit where a rule is exact.
+class TestWheel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rimWidths_data();
+    void rimWidths();
+    void widthOnRim_data();
+    void widthOnRim();
+    void shift_data();
+    void shift();
+    void loadAtPressure_data();
+    void loadAtPressure();
+    void neededPressure_data();
+    void neededPressure();
+    void halves_data();
+    void halves();
+    void readsWheels_data();
+    void readsWheels();
+};
+
+void TestWheel::rimWidths_data()
+{
+    QTest::addColumn<double>("width");   // mm
+    QTest::addColumn<double>("profile"); // %
+    QTest::addColumn<QString>("rims");   // narrowest, widest, measuring, in inches
+    // Tire Rack's measuring rims within the program's ranges.
+    QTest::newRow("175/75 R14") << 175.0 << 75.0 << "4.5 6 5";
+    QTest::newRow("195/75 R15") << 195.0 << 75.0 << "5 6.5 5.5";
+    QTest::newRow("215/75 R15") << 215.0 << 75.0 << "5.5 7 6";
+    QTest::newRow("225/75 R15") << 225.0 << 75.0 << "6 7.5 6";
+    QTest::newRow("225/70 R15") << 225.0 << 70.0 << "6 7.5 6.5";
+    QTest::newRow("225/65 R16") << 225.0 << 65.0 << "6 8 6.5";
+    QTest::newRow("225/60 R15") << 225.0 << 60.0 << "6 8 6.5";
+    QTest::newRow("225/55 R15") << 225.0 << 55.0 << "6 8 7";
+    QTest::newRow("225/50 R15") << 225.0 << 50.0 << "6 8 7";
+    QTest::newRow("225/45 R17") << 225.0 << 45.0 << "7 8.5 7.5";
+    // The issue's own worked examples, and a tyre too narrow for a 6,5J rim.
+    QTest::newRow("205/55 R16: 5,5–7,5J, measuring 6,5J") << 205.0 << 55.0 << "5.5 7.5 6.5";
+    QTest::newRow("195/65 R15: 5,5–7J, measuring 6J") << 195.0 << 65.0 << "5.5 7 6";
+    QTest::newRow("175/65 R14: 5–6J") << 175.0 << 65.0 << "5 6 5";
+    // Between two series, the rule of the one below: 57,5 as 55.
+    QTest::newRow("a profile of 57,5 is of the 55 series") << 205.0 << 57.5 << "5.5 7.5 6.5";
+    QTest::newRow("a profile of 80 is of the 75 and up") << 145.0 << 80.0 << "3.5 5 4";
+    // 127 mm is 5 inches exactly: K·S falls exactly half-way, and rounds up, to the wider rim.
+    QTest::newRow("half-way: 0,75 · 5 = 3,75 gives 4") << 127.0 << 65.0 << "3.5 4.5 4";
+    QTest::newRow("half-way: 0,65 · 5 = 3,25 gives 3,5, 0,85 · 5 = 4,25 gives 4,5")
+        << 127.0 << 70.0 << "3.5 4.5 4";
+    QTest::newRow("half-way: 0,85 · 5 and 0,95 · 5") << 127.0 << 45.0 << "4 5 4.5";
+    QTest::newRow("a millimetre below half-way rounds down") << 126.0 << 65.0 << "3.5 4.5 3.5";
+    QTest::newRow("a millimetre above rounds up") << 128.0 << 65.0 << "3.5 4.5 4";
+}
+
+void TestWheel::rimWidths()
+{
+    QFETCH(double, width);
+    QFETCH(double, profile);
+    QFETCH(QString, rims);
+    const rolvant::RimWidths r = rolvant::RimWidthsFor(width, profile);
+    const QStringList expected = rims.split(u' ');
+    QVERIFY_EXACT(r.narrowest, expected[0].toDouble());
+    QVERIFY_EXACT(r.widest, expected[1].toDouble());
+    QVERIFY_EXACT(r.measuring, expected[2].toDouble());
+}
+
+void TestWheel::widthOnRim_data()
+{
+    QTest::addColumn<double>("width");     // mm
+    QTest::addColumn<double>("rim");       // inches
+    QTest::addColumn<double>("measuring"); // inches
+    QTest::addColumn<QString>("onRim");    // mm, to two decimals
+    QTest::newRow("on its measuring rim, its nominal width") << 205.0 << 6.5 << 6.5 << "205,00";
+    // 0,4 · 25,4 mm for each inch wider.
+    QTest::newRow("an inch wider") << 205.0 << 7.5 << 6.5 << "215,16";
+    QTest::newRow("an inch narrower") << 205.0 << 5.5 << 6.5 << "194,84";
+    QTest::newRow("half an inch wider") << 225.0 << 8.0 << 7.5 << "230,08";
+}
+
+void TestWheel::widthOnRim()
+{
+    QFETCH(double, width);
+    QFETCH(double, rim);
+    QFETCH(double, measuring);
+    QFETCH(QString, onRim);
+    QCOMPARE(rolvant::TwoDecimals(rolvant::WidthOnRim(width, rim, measuring), ","),
+             onRim.toStdString());
+}
+
+void TestWheel::shift_data()
+{
+    QTest::addColumn<QList<double>>("wheels");  // J and ET of the reference, then the candidate's
+    QTest::addColumn<QList<double>>("tyres");   // each tyre's width on its rim, mm
+    QTest::addColumn<double>("diameterChange"); // mm
+    // Rim inner and outer, tyre inner and outer, track and rise, to two decimals.
+    QTest::addColumn<QString>("shift");
+    QTest::newRow("8J ET35 to 9J ET30: 7,7 mm in, 17,7 mm out")
+        << QList<double>{8, 35, 9, 30} << QList<double>{225, 225} << 0.0
+        << "+7,70 +17,70 -5,00 +5,00 +10,00 +0,00";
+    QTest::newRow("the same wheel, a wider tyre taller by 4 mm")
+        << QList<double>{7, 45, 7, 45} << QList<double>{205, 225} << 4.0
+        << "+0,00 +0,00 +10,00 +10,00 +0,00 +2,00";
+    QTest::newRow("a higher offset draws the wheel in")
+        << QList<double>{7, 40, 7, 50} << QList<double>{205, 205} << 0.0
+        << "+10,00 -10,00 +10,00 -10,00 -20,00 +0,00";
+    QTest::newRow("a negative offset pushes it out")
+        << QList<double>{7, 10, 7, -10} << QList<double>{205, 205} << -6.0
+        << "-20,00 +20,00 -20,00 +20,00 +40,00 -3,00";
+}
+
+void TestWheel::shift()
+{
+    QFETCH(QList<double>, wheels);
+    QFETCH(QList<double>, tyres);
+    QFETCH(double, diameterChange);
+    QFETCH(QString, shift);
+    const rolvant::WheelShift s = rolvant::ShiftOf(
+        {wheels[0], wheels[1]}, tyres[0], {wheels[2], wheels[3]}, tyres[1], diameterChange);
+    QStringList shown;
+    for (double x : {s.rimInner, s.rimOuter, s.tyreInner, s.tyreOuter, s.track, s.rise})
+        shown << QString::fromStdString(rolvant::TwoDecimals(x, ",", true));
+    QCOMPARE(shown.join(u' '), shift);
+}
+
+void TestWheel::loadAtPressure_data()
+{
+    QTest::addColumn<int>("loadIndex");
+    QTest::addColumn<QList<int>>("kg"); // at 1,5, 1,6 … 2,5 bar, to the 5 kg
+    // The handbook's published cells: index 69 at 1,5 bar, 215 kg; 87 at 2,4 bar, 525 kg. The
+    // rest of each row was worked out in Python from the same relation.
+    QTest::newRow("69") << 69 << QList<int>{215, 225, 240, 250, 260, 270, 285, 295, 305, 315, 325};
+    QTest::newRow("70") << 70 << QList<int>{225, 235, 245, 260, 270, 280, 290, 300, 315, 325, 335};
+    QTest::newRow("75") << 75 << QList<int>{255, 270, 285, 300, 310, 325, 335, 350, 360, 375, 385};
+    QTest::newRow("80") << 80 << QList<int>{300, 315, 330, 345, 360, 375, 390, 405, 420, 435, 450};
+    QTest::newRow("84") << 84 << QList<int>{330, 350, 365, 385, 400, 420, 435, 450, 470, 485, 500};
+    QTest::newRow("87") << 87 << QList<int>{360, 380, 400, 420, 440, 455, 475, 490, 510, 525, 545};
+}
+
+// The load a standard tyre carries from 1,5 to 2,5 bar, as the handbook's table rounds it.
+void TestWheel::loadAtPressure()
+{
+    QFETCH(int, loadIndex);
+    QFETCH(QList<int>, kg);
+    for (int tenths = 15; tenths <= 25; ++tenths) {
+        const double load =
+            rolvant::LoadAtPressure(*rolvant::LoadCapacity(loadIndex), false, tenths / 10.0);
+        QCOMPARE(5 * int(std::round(load / 5)), kg[tenths - 15]);
+    }
+    // An XL tyre carries its load only at 2,9 bar, and no more above it.
+    const int full = *rolvant::LoadCapacity(loadIndex);
+    QVERIFY_EXACT(rolvant::LoadAtPressure(full, true, 2.9), full);
+    QVERIFY(rolvant::LoadAtPressure(full, true, 2.5) < full);
+    QVERIFY_EXACT(rolvant::LoadAtPressure(full, false, 3.0), full);
+}
+
+void TestWheel::neededPressure_data()
+{
+    QTest::addColumn<QString>("reference"); // as pasted
+    QTest::addColumn<double>("sticker");    // bar
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<int>("askedKg"); // rounded to the kg; 0 where not known
+    QTest::addColumn<double>("bar");  // 0 where the candidate cannot carry it
+    // The worked example: 615 kg · 0,92^0,8.
+    QTest::newRow("91 at 2,3 bar, a 94 XL candidate")
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 94V XL" << 575 << 2.4;
+    QTest::newRow("91 at 2,3 bar, an 88 cannot carry it")
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 88V" << 575 << 0.0;
+    QTest::newRow("a standard 94 would do at less: never below the sticker's")
+        << "205/55 R16 91V" << 2.3 << "225/45 R17 94W" << 575 << 2.3;
+    QTest::newRow("the same tyre needs the sticker's, not a tenth more")
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 91V" << 575 << 2.3;
+    QTest::newRow("91 at 2,3 bar, a 91 XL")
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 91V XL" << 575 << 2.7;
+    // An XL reference at 2,5 bar carries less than its full 670 kg.
+    QTest::newRow("an XL reference below its 2,9 bar")
+        << "225/45 R17 94W XL" << 2.5 << "225/45 R17 94W" << 595 << 2.5;
+    QTest::newRow("the candidate's index unknown")
+        << "205/55 R16 91V" << 2.3 << "205/55 R16" << 0 << 0.0;
+    QTest::newRow("a C tyre: not the passenger relation")
+        << "215/65 R16C 109/107T" << 3.5 << "215/65 R16 98H" << 0 << 0.0;
+}
+
+// What the candidate needs to carry what the reference carried at the sticker's pressure.
+void TestWheel::neededPressure()
+{
+    QFETCH(QString, reference);
+    QFETCH(double, sticker);
+    QFETCH(QString, candidate);
+    QFETCH(int, askedKg);
+    QFETCH(double, bar);
+    const auto r = ReadDesignation(reference.toStdString());
+    const auto c = ReadDesignation(candidate.toStdString());
+    QVERIFY(r.size && c.size);
+    const auto need = rolvant::NeededPressure(*r.size, sticker, *c.size);
+    QCOMPARE(need.has_value(), askedKg != 0);
+    if (!need)
+        return;
+    QCOMPARE(int(std::round(need->askedKg)), askedKg);
+    QCOMPARE(need->bar.has_value(), bar != 0);
+    if (need->bar)
+        QVERIFY_EXACT(*need->bar, bar);
+}
+
+void TestWheel::halves_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("inHalves");
+    QTest::newRow("whole") << 7.0 << true;
+    QTest::newRow("a half") << 6.5 << true;
+    QTest::newRow("negative half") << -52.5 << true;
+    QTest::newRow("a quarter") << 6.25 << false;
+    QTest::newRow("a tenth") << 6.1 << false;
+    QTest::newRow("not a number") << std::nan("") << false;
+}
+
+void TestWheel::halves()
+{
+    QFETCH(double, x);
+    QFETCH(bool, inHalves);
+    QCOMPARE(rolvant::InHalves(x), inHalves);
+}
+
+void TestWheel::readsWheels_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wheel"); // "width diameter offset", "?" for an unknown offset;
+                                        // "" for none; "two" for two wheels
+    QTest::newRow("a shop's line") << "Felga aluminiowa 7,5Jx17 ET45 5x112 57,1"
+                                   << "7.5 17 45";
+    QTest::newRow("no J") << "7.5x17 ET45"
+                          << "7.5 17 45";
+    QTest::newRow("a hump code") << "6,5Jx16H2 ET50"
+                                 << "6.5 16 50";
+    QTest::newRow("the makers' third figure") << "8Jx18x42.5"
+                                              << "8 18 42.5";
+    QTest::newRow("spaced") << "7 J x 16 ET 40"
+                            << "7 16 40";
+    QTest::newRow("a half offset with a comma") << "7Jx17 ET52,5"
+                                                << "7 17 52.5";
+    QTest::newRow("a negative offset") << "8Jx15 ET-10"
+                                       << "8 15 -10";
+    QTest::newRow("a real minus sign") << "8Jx15 ET\u221210"
+                                       << "8 15 -10";
+    QTest::newRow("ET before the size") << "ET35 PCD 5\u00D7112 CB 66,6 8Jx18"
+                                        << "8 18 35";
+    QTest::newRow("no offset") << "Felga stalowa 6Jx15"
+                               << "6 15 ?";
+    QTest::newRow("the bolt pattern is no wheel") << "PCD 5x112 CB 57,1"
+                                                  << "";
+    QTest::newRow("nor a fraction of a pattern") << "5x114,3"
+                                                 << "";
+    QTest::newRow("a tyre size is no wheel") << "205/55 R16 91V"
+                                             << "";
+    QTest::newRow("two wheels") << "7Jx16 ET45 i 8Jx18 ET40"
+                                << "two";
+}
+
+void TestWheel::readsWheels()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, wheel);
+    const rolvant::WheelReading read = ReadWheel(text.toStdString());
+    QCOMPARE(read.problem.has_value(), wheel == u"two");
+    if (wheel.isEmpty() || wheel == u"two") {
+        QVERIFY(!read.wheel);
+        return;
+    }
+    QVERIFY(read.wheel);
+    const QStringList figures = wheel.split(u' ');
+    QVERIFY_EXACT(read.wheel->width, figures[0].toDouble());
+    QCOMPARE(read.wheel->diameter, figures[1].toInt());
+    QCOMPARE(read.wheel->offset.has_value(), figures[2] != u"?");
+    if (read.wheel->offset)
+        QVERIFY_EXACT(*read.wheel->offset, figures[2].toDouble());
+    // Written out, it reads back the same.
+    const auto again = ReadWheel(rolvant::WrittenWheel(*read.wheel));
+    QVERIFY(again.wheel);
+    QVERIFY_EXACT(again.wheel->width, read.wheel->width);
+    QCOMPARE(again.wheel->diameter, read.wheel->diameter);
+    QCOMPARE(again.wheel->offset, read.wheel->offset);
+}
+
+QTEST_APPLESS_MAIN(TestWheel)
+#include "test_wheel.moc"
