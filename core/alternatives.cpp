@@ -34,7 +34,8 @@ AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool w
                 const Comparison c = Compare(d1, *TextToNumber(diameter, sep));
                 if (c.fit == Fit::WithinReplacementBand
                     || (withinRuleOfThumb && c.fit == Fit::WithinRuleOfThumb))
-                    list.sizes.push_back({rim, width, profile, std::move(diameter), c});
+                    list.sizes.push_back({rim, width, profile, std::move(diameter), c,
+                                          RimWidthsFor(width, profile)});
             }
         }
     std::sort(list.sizes.begin(), list.sizes.end(), [](const Alternative& a, const Alternative& b) {
@@ -42,6 +43,11 @@ AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool w
                < std::tuple(std::abs(b.comparison.diameterChange), b.rim, b.width, b.profile);
     });
     return list;
+}
+
+bool FitsWheel(const Alternative& size, double rim, double rimWidth)
+{
+    return size.rim == rim && size.rims.narrowest <= rimWidth && rimWidth <= size.rims.widest;
 }
 
 } // namespace rolvant

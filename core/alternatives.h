@@ -4,6 +4,7 @@
 
 #include "meaning.h"
 #include "recalculation.h"
+#include "wheel.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +27,12 @@ struct Alternative
     int rim, width, profile;
     std::string diameter; // mm, as the window writes a diameter
     Comparison comparison;
+    RimWidths rims; // the rim widths it may be mounted on
 };
+
+// Whether the size may go on the reference's own wheel: a rim of that diameter, and a width its
+// rims take.
+bool FitsWheel(const Alternative& size, double rim, double rimWidth);
 
 // The list for a reference, as the main window reads its boxes.
 struct AlternativeList

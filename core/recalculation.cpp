@@ -60,6 +60,7 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
         out[ReferenceDiameter] = NumberToText(OverallDiameter(rim1, width1, profile1), sep);
         d1 = *TextToNumber(*out[ReferenceDiameter], sep);
         out.referenceGeometry = GeometryOf(width1, profile1, d1);
+        out.referenceFigures = reference.figures;
     }
 
     const auto profile2 = RoundedCandidateProfile(in.candidate.profile, sep);
@@ -71,6 +72,7 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
         out[CandidateDiameter] = NumberToText(OverallDiameter(*rim2, *width2, *profile2), sep);
         d2 = *TextToNumber(*out[CandidateDiameter], sep);
         out.candidateGeometry = GeometryOf(*width2, *profile2, d2);
+        out.candidateFigures = std::array{*rim2, *width2, double(*profile2)};
     }
 
     if (!out.reference.All() || !out.candidate.All())

@@ -100,6 +100,9 @@ struct Results
     // explains: a tyre's diameter, and the comparison figures.
     std::optional<TyreGeometry> referenceGeometry, candidateGeometry;
     std::optional<Comparison> comparison;
+    // Each tyre's rim (inches), width (mm) and profile (%) as the pass used them, present exactly
+    // when it wrote that tyre's diameter.
+    std::optional<std::array<double, 3>> referenceFigures, candidateFigures;
 
     std::optional<std::string>& operator[](Result result)
     {

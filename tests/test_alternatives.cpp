@@ -21,6 +21,8 @@ private slots:
     void figuresAsTheWindowWouldShowThem();
     void cutByTheWindowsRanges_data();
     void cutByTheWindowsRanges();
+    void onTheReferencesWheel_data();
+    void onTheReferencesWheel();
 };
 
 void TestAlternatives::lists_data()
@@ -184,6 +186,40 @@ void TestAlternatives::cutByTheWindowsRanges()
     const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
     const auto sign = [](bool b) { return b ? QStringLiteral("+") : QStringLiteral("-"); };
     QCOMPARE(sign(list.rimsCutAbove) + sign(list.rimsCutBelow) + sign(list.widthsCut), cut);
+}
+
+void TestAlternatives::onTheReferencesWheel_data()
+{
+    QTest::addColumn<QString>("size"); // one of 205/55 R16's list
+    QTest::addColumn<QString>("rims"); // the widths it may be mounted on, in inches
+    QTest::addColumn<bool>("onWheel"); // on the reference's 6,5J × 16 wheel
+    QTest::newRow("175/65 R16: 5–6J, not the car's 6,5J") << "175/65 R16"
+                                                          << "5 6" << false;
+    QTest::newRow("225/50 R16: 6–8J") << "225/50 R16"
+                                      << "6 8" << true;
+    QTest::newRow("195/60 R16: 5,5–7J") << "195/60 R16"
+                                        << "5.5 7" << true;
+    QTest::newRow("225/45 R17: another diameter") << "225/45 R17"
+                                                  << "7 8.5" << false;
+}
+
+// Each size of the list knows its rims, and whether it may go on the reference's wheel.
+void TestAlternatives::onTheReferencesWheel()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, rims);
+    QFETCH(bool, onWheel);
+    const rolvant::Tyre reference{InputValue(std::string("16")), InputValue(std::string("205")),
+                                  InputValue(std::string("55"))};
+    const auto list = Alternatives(reference, ",", true);
+    const auto found = std::find_if(list.sizes.cbegin(), list.sizes.cend(), [&](const auto& a) {
+        return QStringLiteral("%1/%2 R%3").arg(a.width).arg(a.profile).arg(a.rim) == size;
+    });
+    QVERIFY(found != list.sizes.cend());
+    const QStringList widths = rims.split(u' ');
+    QVERIFY_EXACT(found->rims.narrowest, widths[0].toDouble());
+    QVERIFY_EXACT(found->rims.widest, widths[1].toDouble());
+    QCOMPARE(rolvant::FitsWheel(*found, 16, 6.5), onWheel);
 }
 
 QTEST_APPLESS_MAIN(TestAlternatives)

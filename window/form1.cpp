@@ -50,12 +50,12 @@ Form1::Form1(QWidget* parent)
                                        Words::Measure::Profile};
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        inputs[i]->Configure(accepted[i], Words::ProgramLimit(measures[i / 2], separator_),
-                             separator_, &fill_);
-        // Across each row, the reference's box comes first.
+        // Across each row, the reference's box comes first. A text pasted into any of a tyre's
+        // boxes that is one whole tyre size fills that tyre's three.
         const Side side = i % 2 == 0 ? Side::Reference : Side::Candidate;
-        connect(inputs[i], &InputBox::designationPasted, this,
-                [this, side](const rolvant::Designation& size) { FillTyre(side, size); });
+        inputs[i]->Configure(accepted[i], Words::ProgramLimit(measures[i / 2], separator_),
+                             separator_, &fill_,
+                             [this, side](const QString& text) { return PasteSize(side, text); });
     }
     for (ResultBox* box : ResultBoxes()) {
         connect(box, &ResultBox::copyAllRequested, this, &Form1::CopyAllResults);
@@ -262,6 +262,15 @@ std::array<InputBox*, 3> Form1::TyreBoxes(Side side) const
     if (side == Side::Reference)
         return {Text1, Text3, Text5};
     return {Text2, Text4, Text6};
+}
+
+InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
+{
+    const auto reading = rolvant::ReadDesignation(text.toStdString());
+    if (reading.size)
+        FillTyre(side, *reading.size);
+    return {reading.size.has_value(),
+            reading.problem ? Words::WhyNotSplit(*reading.problem) : QString()};
 }
 
 // The three figures as if typed, in one step that one undo takes back; then

@@ -77,6 +77,8 @@ private:
     std::array<ResultBox*, rolvant::kResultCount> ResultBoxes() const;
     std::array<InputBox*, 6> InputBoxes() const;
 
+    // A text pasted into one of a tyre's boxes: one whole tyre size fills the tyre's three.
+    InputBox::PasteTaken PasteSize(Side side, const QString& text);
     // Fills a tyre's three boxes with a pasted size, each as if typed, and keeps what else the
     // designation says of the tyre.
     void FillTyre(Side side, const rolvant::Designation& size);

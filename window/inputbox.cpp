@@ -2,6 +2,7 @@
 
 #include "marks.h"
 #include "menus.h"
+#include "number.h"
 #include "tooltips.h"
 #include "words.h"
 
@@ -27,8 +28,9 @@ InputBox::InputBox(QWidget* parent)
 }
 
 void InputBox::Configure(const QString& accepted, const QString& beyond,
-                         const std::string& separator, TyreFill* fill)
+                         const std::string& separator, BoxFill* fill, PasteReader reader)
 {
+    reader_ = std::move(reader);
     accepted_ = accepted;
     beyond_ = beyond;
     separator_ = separator;
@@ -77,18 +79,16 @@ void InputBox::ShowToolTip()
         setToolTip(tip);
 }
 
-bool InputBox::TakeDesignation(const QString& text)
+bool InputBox::TakePaste(const QString& text)
 {
-    const rolvant::DesignationReading reading = rolvant::ReadDesignation(text.toStdString());
-    if (reading.size) {
-        emit designationPasted(*reading.size);
-        return true;
-    }
-    if (reading.problem) {
-        pasteNote_ = Words::WhyNotSplit(*reading.problem);
+    if (!reader_)
+        return false;
+    const PasteTaken taken = reader_(text);
+    if (!taken.taken && !taken.whyNot.isEmpty()) {
+        pasteNote_ = taken.whyNot;
         pasteLeft_ = QString();
     }
-    return false;
+    return taken.taken;
 }
 
 bool InputBox::event(QEvent* event)
@@ -98,8 +98,7 @@ bool InputBox::event(QEvent* event)
 
 void InputBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste)
-        && TakeDesignation(QGuiApplication::clipboard()->text()))
+    if (event->matches(QKeySequence::Paste) && TakePaste(QGuiApplication::clipboard()->text()))
         return;
     // Right after a size filled this box's tyre, undo and redo take the whole fill.
     if (fill_ && event->matches(QKeySequence::Undo) && fill_->Undo(this))
@@ -121,14 +120,14 @@ void InputBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()
-        && TakeDesignation(clipboard->text(QClipboard::Selection)))
+        && TakePaste(clipboard->text(QClipboard::Selection)))
         return;
     QLineEdit::mouseReleaseEvent(event);
 }
 
 void InputBox::dropEvent(QDropEvent* event)
 {
-    if (event->mimeData()->hasText() && TakeDesignation(event->mimeData()->text())) {
+    if (event->mimeData()->hasText() && TakePaste(event->mimeData()->text())) {
         event->acceptProposedAction();
         return;
     }
@@ -151,7 +150,7 @@ void InputBox::contextMenuEvent(QContextMenuEvent* event)
         connect(action, &QAction::triggered, this, slot);
     };
     redirect(entry(QKeySequence::Paste), [this] {
-        if (!TakeDesignation(QGuiApplication::clipboard()->text()))
+        if (!TakePaste(QGuiApplication::clipboard()->text()))
             paste();
     });
     if (fill_) {

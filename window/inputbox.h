@@ -1,14 +1,15 @@
-// An input box of the window: a QLineEdit that splits a pasted tyre size
-// into its tyre's figures, types the user's separator from the keypad, and
-// says in its tooltip what it accepts and, while it applies, why its figure
-// is not used or why a paste was not split.
+// An input box of ours: a QLineEdit that hands a pasted text to its owner's
+// reader first (which fills a tyre's figures from a pasted size, or a
+// wheel's from a pasted wheel), types the user's separator from the keypad,
+// and says in its tooltip what it accepts and, while it applies, why its
+// figure is not used or why a paste was not taken.
 #pragma once
 
-#include "designation.h"
 #include "tyrefill.h"
 
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 
 class InputBox : public QLineEdit
@@ -18,11 +19,20 @@ class InputBox : public QLineEdit
 public:
     explicit InputBox(QWidget* parent = nullptr);
 
+    // What a paste does with a text before the box pastes it as it is: takes it (and fills
+    // boxes from it), or leaves it, saying why where the text plainly tried to be what it takes.
+    struct PasteTaken
+    {
+        bool taken;
+        QString whyNot;
+    };
+    using PasteReader = std::function<PasteTaken(const QString& text)>;
+
     // What the box accepts, in words, and why a number beyond that is not used; the user's
-    // decimal separator (UTF-8), and the record of the last size pasted into the window, whose
-    // undo and redo the box's own give way to.
+    // decimal separator (UTF-8); the record of the last fill of its boxes, whose undo and redo
+    // the box's own give way to; and what reads a text pasted into it.
     void Configure(const QString& accepted, const QString& beyond, const std::string& separator,
-                   TyreFill* fill);
+                   BoxFill* fill, PasteReader reader);
 
     // Whether the latest pass used the box's figure: marks the box and says so in its tooltip.
     void SetUsed(bool used);
@@ -38,9 +48,6 @@ signals:
     // The context menu's "Zamienniki rozmiaru…".
     void alternativesRequested();
 
-    // A text pasted into the box was one whole tyre size; the window fills the tyre with it.
-    void designationPasted(const rolvant::Designation& size);
-
 protected:
     // The tooltip wrapped to the window's width.
     bool event(QEvent* event) override;
@@ -52,15 +59,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Takes a text that is one whole tyre size and says so; otherwise notes why a text that looks
-    // like a size was not split, and returns false so that the box pastes it as usual.
-    bool TakeDesignation(const QString& text);
+    // Hands a pasted text to the reader; where it does not take it, notes why, and returns false
+    // so that the box pastes it as usual.
+    bool TakePaste(const QString& text);
     void ShowToolTip();
 
     QString accepted_, beyond_;
     std::string separator_;
     bool used_ = true;
-    TyreFill* fill_ = nullptr;
+    BoxFill* fill_ = nullptr;
+    PasteReader reader_;
     // Why the last text pasted was not split, kept while the box shows what that paste left.
     QString pasteNote_;
     QString pasteLeft_; // null until the paste has changed the text
