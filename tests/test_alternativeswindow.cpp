@@ -218,8 +218,8 @@ void TestAlternativesWindow::listsTheReferencesSizes()
     QVERIFY(window);
     const QStringList rows = Rows(window);
     QCOMPARE(rows.size(), 27);
-    QCOMPARE(rows.first(), local("145/80 R13 562,2 +0,18 +0,50 99,82 Pasuje"));
-    QCOMPARE(rows.last(), local("195/50 R14 550,6 -1,89 -5,30 101,93 Pasuje"));
+    QCOMPARE(rows.first(), local("145/80 R13 562,2 +0,18 +0,50 99,82 3,5–5J Pasuje"));
+    QCOMPARE(rows.last(), local("195/50 R14 550,6 -1,89 -5,30 101,93 5,5–7J Pasuje"));
     const auto* line = window->findChild<QLabel*>(QStringLiteral("countLine"));
     QCOMPARE(line->text(), QStringLiteral("27 rozmiarów o średnicy zbliżonej do 165/70 R13. "
                                           "Dostępność sprawdź w sklepie, a dopuszczenie w "
@@ -233,7 +233,7 @@ void TestAlternativesWindow::ruleOfThumbAddsItsSizes()
     window->findChild<QCheckBox*>()->setChecked(true);
     const QStringList rows = Rows(window);
     QCOMPARE(rows.size(), 51);
-    QVERIFY(rows.contains(local("155/70 R14 572,6 +2,03 +5,70 98,01 Na granicy")));
+    QVERIFY(rows.contains(local("155/70 R14 572,6 +2,03 +5,70 98,01 4–5J Na granicy")));
 }
 
 // Each keystroke in a reference box lists afresh; while the reference is not
@@ -243,7 +243,7 @@ void TestAlternativesWindow::followsTheReference()
     AlternativesWindow* window = Open();
     QVERIFY(window);
     Type({"1=16", "3=205", "5=55"}, sep_);
-    QCOMPARE(Rows(window).first(), local("225/50 R16 631,4 -0,08 -0,25 100,08 Pasuje"));
+    QCOMPARE(Rows(window).first(), local("225/50 R16 631,4 -0,08 -0,25 100,08 6–8J Pasuje"));
     Type({"3=2"}, sep_);
     QCOMPARE(Rows(window).size(), 0);
     Type({"1=11"}, sep_);
@@ -303,9 +303,9 @@ void TestAlternativesWindow::copiesTheSelectedRows()
     QCOMPARE(QGuiApplication::clipboard()->text(),
              local("Zamienniki dla 165/70 R13\n"
                    "Rozmiar\tŚrednica [mm]\tZmiana [%]\tPrześwit [mm]\tWskazanie [km/h] przy "
-                   "rzeczywistych 100 km/h\tOcena\n"
-                   "145/80 R13\t562,2\t+0,18\t+0,50\t99,82\tPasuje\n"
-                   "155/75 R13\t562,7\t+0,27\t+0,75\t99,73\tPasuje\n"));
+                   "rzeczywistych 100 km/h\tFelga\tOcena\n"
+                   "145/80 R13\t562,2\t+0,18\t+0,50\t99,82\t3,5–5J\tPasuje\n"
+                   "155/75 R13\t562,7\t+0,27\t+0,75\t99,73\t4–5J\tPasuje\n"));
     QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 29);

@@ -11,7 +11,8 @@ QString Q(const std::string& text)
 
 } // namespace
 
-void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep)
+void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep,
+                                 const std::optional<Wheel>& wheel)
 {
     beginResetModel();
     sizes_ = std::move(sizes);
@@ -25,6 +26,10 @@ void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const 
         cells[Change] = Q(rolvant::TwoDecimals(c.diameterChange, sep, true));
         cells[Clearance] = Q(rolvant::TwoDecimals(c.clearanceChange, sep, true));
         cells[Reading] = Q(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep));
+        cells[Rims] =
+            wheel && a.rim == wheel->rim && !rolvant::FitsWheel(a, wheel->rim, wheel->width)
+                ? Words::RimRangeWithout(a.rims, wheel->width, sep)
+                : Words::RimRange(a.rims, sep);
         cells[Verdict] = Words::FitWord(c.fit);
         texts_.push_back(cells);
     }
@@ -87,6 +92,8 @@ QVariant AlternativesModel::data(const QModelIndex& index, int role) const
         return a.comparison.clearanceChange;
     case Reading:
         return rolvant::SpeedometerReading(a.comparison, 100);
+    case Rims:
+        return a.rims.narrowest * 100 + a.rims.widest;
     case Verdict:
     case ColumnCount:
         break;

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,19 @@ class AlternativesModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Size, Diameter, Change, Clearance, Reading, Verdict, ColumnCount };
+    enum Column { Size, Diameter, Change, Clearance, Reading, Rims, Verdict, ColumnCount };
     // What a column sorts by: sizes as a shop lists them, by rim, width and profile; figures by
     // their value.
     static constexpr int SortRole = Qt::UserRole;
 
-    void SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep);
+    // The reference's wheel, where its width is known: its rim's diameter and width, in inches.
+    struct Wheel
+    {
+        double rim, width;
+    };
+    // The sizes; a size of the wheel's diameter whose rims leave its width out says so.
+    void SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep,
+                  const std::optional<Wheel>& wheel);
     const rolvant::Alternative& At(int row) const { return sizes_[std::size_t(row)]; }
     // The row of this size, or -1 where the list has none.
     int RowOf(int rim, int width, int profile) const;

@@ -1,12 +1,10 @@
 #include "alternativeswindow.h"
 
 #include "copiedtable.h"
-#include "placement.h"
 #include "words.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -27,6 +25,8 @@ AlternativesWindow::AlternativesWindow(const std::string& separator, QWidget* pa
     table->installEventFilter(this);
     connect(table, &QAbstractItemView::doubleClicked, this, &AlternativesWindow::Take);
     connect(ruleOfThumb, &QCheckBox::toggled, this, &AlternativesWindow::List);
+    connect(onWheel, &QCheckBox::toggled, this, &AlternativesWindow::List);
+    SetReferenceWheel(std::nullopt);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -59,6 +59,15 @@ void AlternativesWindow::List()
     }
     const bool wide = ruleOfThumb->isChecked();
     rolvant::AlternativeList list = rolvant::Alternatives(*reference_, separator_, wide);
+    // The reference's wheel, where its width and its rim are known; only what goes on it, if asked.
+    std::optional<AlternativesModel::Wheel> wheel;
+    const auto figures = rolvant::ReadReference(*reference_, separator_).figures;
+    if (figures && wheelWidth_)
+        wheel = AlternativesModel::Wheel{(*figures)[0], *wheelWidth_};
+    if (wheel && onWheel->isChecked())
+        std::erase_if(list.sizes, [&wheel](const rolvant::Alternative& a) {
+            return !rolvant::FitsWheel(a, wheel->rim, wheel->width);
+        });
     if (list.reference.All()) {
         // An empty list says whether the rule of thumb would list anything.
         const std::size_t wider =
@@ -74,7 +83,7 @@ void AlternativesWindow::List()
     cutLine->setVisible(!cutLine->text().isEmpty());
     requiredLine->setText(list.reference.All() ? Words::Required(pasted_) : QString());
     requiredLine->setVisible(!requiredLine->text().isEmpty());
-    model_.SetSizes(std::move(list.sizes), separator_);
+    model_.SetSizes(std::move(list.sizes), separator_, wheel);
     const int row = model_.RowOf(rim, width, profile);
     MakeCurrent(row >= 0 ? sorted_.mapFromSource(model_.index(row, 0)).row() : 0);
     // A screen reader hears the count line as the table's description.
@@ -88,25 +97,22 @@ void AlternativesWindow::FitColumns()
     header->resizeSections(QHeaderView::ResizeToContents);
     table->setMinimumWidth(header->length() + 2 * table->frameWidth()
                            + table->verticalScrollBar()->sizeHint().width());
-}
-
-void AlternativesWindow::ShowBeside(QWidget* main)
-{
     layout()->activate();
     resize(std::max(width(), minimumSizeHint().width()), height());
-    // Before it is first shown the window manager has not framed it yet; its
-    // frame is then taken to be as thick as the main window's.
-    const QSize border = main->frameGeometry().size() - main->size();
-    const QSize frame = isVisible() ? frameGeometry().size() : size() + border;
-    const Arrangement placed =
-        Arrange(main->frameGeometry(), {frame}, main->screen()->availableGeometry());
-    main->move(placed.main);
-    move(placed.companions.constFirst());
-    // The first row current and selected, so that Enter takes it at once.
+}
+
+void AlternativesWindow::SetReferenceWheel(std::optional<double> width)
+{
+    wheelWidth_ = width;
+    onWheel->setEnabled(width.has_value());
+    onWheel->setToolTip(width ? QString() : Words::OnWheelUnknown());
+    List();
+}
+
+void AlternativesWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     MakeCurrent(0);
-    show();
-    raise();
-    activateWindow();
     table->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -31,9 +31,8 @@ public:
     void SetReference(const rolvant::Tyre& reference,
                       const std::optional<rolvant::Designation>& pasted);
 
-    // Shows the window beside the main one, moving the main one aside where the screen's room
-    // calls for it (placement.h).
-    void ShowBeside(QWidget* main);
+    // The reference's rim width, where the wheel window knows it: which sizes go on its wheel.
+    void SetReferenceWheel(std::optional<double> width);
 
 signals:
     // A row taken as the candidate.
@@ -44,6 +43,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first row current and selected as the window opens, so that Enter takes it at once.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void List();
@@ -59,6 +60,7 @@ private:
     std::string separator_;
     std::optional<rolvant::Tyre> reference_;
     std::optional<rolvant::Designation> pasted_;
+    std::optional<double> wheelWidth_;
     AlternativesModel model_;
     QSortFilterProxyModel sorted_;
 };

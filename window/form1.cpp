@@ -4,7 +4,9 @@
 #include "copiedtable.h"
 #include "fontfit.h"
 #include "menus.h"
+#include "placement.h"
 #include "png.h"
+#include "wheelwindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -59,13 +61,17 @@ Form1::Form1(QWidget* parent)
     }
     for (ResultBox* box : ResultBoxes()) {
         connect(box, &ResultBox::copyAllRequested, this, &Form1::CopyAllResults);
+        connect(box, &ResultBox::wheelRequested, this, &Form1::ShowWheel);
         connect(box, &ResultBox::alternativesRequested, this, &Form1::ShowAlternatives);
     }
-    for (InputBox* box : inputs)
+    for (InputBox* box : inputs) {
+        connect(box, &InputBox::wheelRequested, this, &Form1::ShowWheel);
         connect(box, &InputBox::alternativesRequested, this, &Form1::ShowAlternatives);
-    // Ctrl+R anywhere in the window.
+    }
+    // Ctrl+R and Ctrl+J anywhere in the window.
     connect(new QShortcut(Menus::kAlternativesKey, this), &QShortcut::activated, this,
             &Form1::ShowAlternatives);
+    connect(new QShortcut(Menus::kWheelKey, this), &QShortcut::activated, this, &Form1::ShowWheel);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
@@ -214,9 +220,28 @@ void Form1::Oblicz()
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i)
         inputs[i]->SetUsed(used[i]);
-    // The alternatives list only while its window shows; it is made afresh as the window opens.
+    // The alternatives list and the wheel only while their windows show; each is made afresh as
+    // its window opens.
     if (alternatives_ && alternatives_->isVisible())
         alternatives_->SetReference(stored.reference, reference.pasted);
+    used_ = {results.referenceFigures, results.candidateFigures};
+    diameterChange_ = results.comparison ? std::optional(results.comparison->candidateDiameter
+                                                         - results.comparison->referenceDiameter)
+                                         : std::nullopt;
+    if (wheel_ && wheel_->isVisible())
+        ShowWheelTyres();
+}
+
+void Form1::ShowWheelTyres()
+{
+    const auto tyre = [this](Side side) -> std::optional<WheelWindow::Tyre> {
+        const auto& figures = used_[std::size_t(side)];
+        if (!figures)
+            return std::nullopt;
+        return WheelWindow::Tyre{current_[std::size_t(side)], (*figures)[0], (*figures)[1],
+                                 (*figures)[2]};
+    };
+    wheel_->SetTyres(tyre(Side::Reference), tyre(Side::Candidate), diameterChange_);
 }
 
 // A row taken there goes into the candidate's boxes by the way a pasted size does, and its undo
@@ -225,6 +250,8 @@ void Form1::ShowAlternatives()
 {
     if (!alternatives_) {
         alternatives_ = std::make_unique<AlternativesWindow>(separator_, this);
+        if (wheel_)
+            alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
         connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
                 [this](const rolvant::Designation& size) { FillTyre(Side::Candidate, size); });
         connect(alternatives_.get(), &AlternativesWindow::undoRequested, this,
@@ -244,8 +271,53 @@ void Form1::ShowAlternatives()
         std::find(candidateBoxes.cbegin(), candidateBoxes.cend(), focused) != candidateBoxes.cend()
             ? static_cast<QLineEdit*>(focused)
             : Text2;
-    alternatives_->SetReference({Felga1, Szerokosc1, Profil1}, current_[0].pasted);
-    alternatives_->ShowBeside(this);
+    alternatives_->SetReference({Felga1, Szerokosc1, Profil1},
+                                current_[std::size_t(Side::Reference)].pasted);
+    ShowBeside(alternatives_.get());
+}
+
+void Form1::ShowWheel()
+{
+    if (!wheel_) {
+        wheel_ = std::make_unique<WheelWindow>(separator_, this);
+        // The reference's rim width tells the alternatives which sizes go on its wheel.
+        connect(wheel_.get(), &WheelWindow::referenceWidthChanged, this, [this] {
+            if (alternatives_)
+                alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
+        });
+    }
+    if (wheel_->isVisible()) {
+        wheel_->raise();
+        wheel_->activateWindow();
+        return;
+    }
+    ShowWheelTyres();
+    ShowBeside(wheel_.get());
+}
+
+// The windows of ours that show keep their order beside this one, the opening one last: the
+// first on the right, a second on the left.
+void Form1::ShowBeside(QDialog* opening)
+{
+    QList<QWidget*> beside;
+    for (QWidget* window :
+         {static_cast<QWidget*>(alternatives_.get()), static_cast<QWidget*>(wheel_.get())})
+        if (window && window != opening && window->isVisible())
+            beside << window;
+    beside << opening;
+    // Before a window is first shown the window manager has not framed it yet; its frame is then
+    // taken to be as thick as this one's.
+    const QSize border = frameGeometry().size() - size();
+    QList<QSize> frames;
+    for (const QWidget* window : beside)
+        frames << (window->isVisible() ? window->frameGeometry().size() : window->size() + border);
+    const Arrangement placed = Arrange(frameGeometry(), frames, screen()->availableGeometry());
+    move(placed.main);
+    for (qsizetype i = 0; i < beside.size(); ++i)
+        beside[i]->move(placed.companions[i]);
+    opening->show();
+    opening->raise();
+    opening->activateWindow();
 }
 
 // Never to a reference box, so that a following Ctrl+Z cannot undo the reference's typing.
@@ -368,16 +440,20 @@ void Form1::CopyAllResults() const
         for (const Row& row : Words::ComparisonRows(shown->comparison, separator_, shown->reference,
                                                     shown->candidate))
             rows << marked(row, staleComparison);
+    if (wheel_)
+        rows << wheel_->Rows();
     Copy(rows);
 }
 
-// The alternatives window goes with the main one.
+// The windows of ours go with the main one.
 void Form1::closeEvent(QCloseEvent* event)
 {
     if (alternatives_) {
         disconnect(alternatives_.get(), &QDialog::finished, this, nullptr);
         alternatives_->close();
     }
+    if (wheel_)
+        wheel_->close();
     QWidget::closeEvent(event);
 }
 

@@ -44,6 +44,7 @@
 #include <string>
 
 class AlternativesWindow;
+class WheelWindow;
 
 class Form1 : public QWidget, private Ui::Form1
 {
@@ -55,6 +56,8 @@ public:
 
     // Opens the window of the sizes that may replace the reference, or raises the one there is.
     void ShowAlternatives();
+    // Likewise the window of the wheel under each tyre.
+    void ShowWheel();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -86,6 +89,10 @@ private:
     std::array<InputBox*, 3> TyreBoxes(Side side) const;
     // The candidate's box the alternatives window was opened from, or its rim box, focused again.
     void ReturnFromAlternatives();
+    // Shows a window of ours beside this one, with any other that shows (placement.h).
+    void ShowBeside(QDialog* opening);
+    // Hands the wheel window both tyres as the latest pass left them.
+    void ShowWheelTyres();
     void ExplainResults();
     void CopyAllResults() const;
     void FitFontToDesign();
@@ -101,6 +108,10 @@ private:
     // Each tyre as the latest pass found it: its size as its boxes give it, and the designation
     // its boxes still show; the reference's, then the candidate's.
     std::array<Words::Named, 2> current_;
+    // And the figures the pass used of each, where it could use them, and the diameter change in
+    // mm where it compared them: what the wheel window works on.
+    std::array<std::optional<std::array<double, 3>>, 2> used_;
+    std::optional<double> diameterChange_;
 
     // What the figures the result boxes show mean: each tyre's geometry, its
     // size and the designation pasted with it, as its diameter box shows
@@ -124,8 +135,9 @@ private:
     // The last size pasted into a tyre's boxes, for undo and redo, and each tyre's designation.
     TyreFill fill_;
 
-    // The alternatives window, made when it is first asked for.
+    // The alternatives and the wheel windows, each made when it is first asked for.
     std::unique_ptr<AlternativesWindow> alternatives_;
+    std::unique_ptr<WheelWindow> wheel_;
     // The candidate's box the focus goes back to when it closes.
     QLineEdit* returnTo_ = nullptr;
 

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 
 InputBox::InputBox(QWidget* parent)
@@ -169,8 +170,13 @@ void InputBox::contextMenuEvent(QContextMenuEvent* event)
                 redo();
         });
     }
-    menu->addSeparator();
-    connect(Menus::AddEntry(menu, Words::AlternativesEntry(), Menus::kAlternativesKey),
-            &QAction::triggered, this, &InputBox::alternativesRequested);
+    // The windows of ours, where the box's owner opens them: the main window's boxes.
+    if (isSignalConnected(QMetaMethod::fromSignal(&InputBox::alternativesRequested))) {
+        menu->addSeparator();
+        connect(Menus::AddEntry(menu, Words::WheelEntry(), Menus::kWheelKey), &QAction::triggered,
+                this, &InputBox::wheelRequested);
+        connect(Menus::AddEntry(menu, Words::AlternativesEntry(), Menus::kAlternativesKey),
+                &QAction::triggered, this, &InputBox::alternativesRequested);
+    }
     menu->popup(event->globalPos());
 }

@@ -45,7 +45,8 @@ public:
     QString Description() const;
 
 signals:
-    // The context menu's "Zamienniki rozmiaru…".
+    // The context menu's "Felga, ET i ciśnienie…" and "Zamienniki rozmiaru…".
+    void wheelRequested();
     void alternativesRequested();
 
 protected:

@@ -10,8 +10,10 @@ class QMenu;
 
 namespace Menus {
 
-// Ctrl+R, anywhere in the main window: the sizes that may replace the reference.
+// Anywhere in the main window: Ctrl+R, the sizes that may replace the reference; Ctrl+J, the
+// wheel under each tyre. Neither is a standard key of Qt's own.
 inline constexpr QKeyCombination kAlternativesKey = Qt::CTRL | Qt::Key_R;
+inline constexpr QKeyCombination kWheelKey = Qt::CTRL | Qt::Key_J;
 
 // The entry of Qt's own menu for this key (Undo, Redo, Copy, Paste and the rest), known by the
 // shortcut it shows after its text; null where the menu has none.

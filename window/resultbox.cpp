@@ -108,6 +108,8 @@ void ResultBox::contextMenuEvent(QContextMenuEvent* event)
     connect(Menus::AddEntry(menu, Words::CopyAllEntry()), &QAction::triggered, this,
             &ResultBox::copyAllRequested);
     menu->addSeparator();
+    connect(Menus::AddEntry(menu, Words::WheelEntry(), Menus::kWheelKey), &QAction::triggered, this,
+            &ResultBox::wheelRequested);
     connect(Menus::AddEntry(menu, Words::AlternativesEntry(), Menus::kAlternativesKey),
             &QAction::triggered, this, &ResultBox::alternativesRequested);
     menu->popup(event->globalPos());

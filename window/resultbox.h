@@ -34,7 +34,8 @@ public:
     void CopyFigure();
 
 signals:
-    // The context menu's "Zamienniki rozmiaru…".
+    // The context menu's "Felga, ET i ciśnienie…" and "Zamienniki rozmiaru…".
+    void wheelRequested();
     void alternativesRequested();
 
     // The context menu's "Kopiuj wszystkie wyniki".

@@ -1,5 +1,8 @@
 #include "words.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Words {
 
 namespace {
@@ -512,6 +515,7 @@ QStringList AlternativeHeadings()
             QStringLiteral("Zmiana\n[%]"),
             QStringLiteral("Prześwit\n[mm]"),
             QStringLiteral("Wskazanie [km/h] przy\nrzeczywistych 100 km/h"),
+            QStringLiteral("Felga"),
             QStringLiteral("Ocena")};
 }
 
@@ -602,6 +606,266 @@ QString CopyAllEntry()
 QString AlternativesEntry()
 {
     return QStringLiteral("Zamienniki rozmiaru…");
+}
+
+namespace {
+
+// A wheel's figures as the wheel window writes them: a rim width "6,5J", a range "5,5–7,5J", a
+// length in mm to one decimal, "7,7", never "-0".
+QString Rim(double width, const std::string& sep)
+{
+    return Figure(width, sep) + u'J';
+}
+QString Tenths(double x, const std::string& sep)
+{
+    const double tenths = std::round(x * 10) / 10;
+    return Figure(tenths == 0 ? 0 : tenths, sep);
+}
+QString Signed(double x, const std::string& sep)
+{
+    const QString figure = Tenths(x, sep);
+    return figure.startsWith(u'-') || figure == u"0" ? figure : u'+' + figure;
+}
+
+// A tyre as a sentence about its load names it: its size and service description as written.
+QString Designated(const Named& tyre)
+{
+    return tyre.pasted ? Q(rolvant::WrittenDesignation(*tyre.pasted)) : tyre.size;
+}
+
+// One line of where a wheel stands: its sign in words, or no change where it shows as none.
+QString Moved(const QString& what, double mm, const QString& more, const QString& less,
+              const std::string& sep)
+{
+    const QString figure = Tenths(std::abs(mm), sep);
+    if (figure == u"0")
+        return what + QStringLiteral(": bez zmian");
+    return what + QStringLiteral(": o %1 mm %2").arg(figure, mm > 0 ? more : less);
+}
+
+} // namespace
+
+QString WheelAccepted(Measure, const std::string& sep)
+{
+    return QStringLiteral("Dozwolone: %1–%2 cali, co pół cala")
+        .arg(Figure(rolvant::kRimWidthRange.low, sep), Figure(rolvant::kRimWidthRange.high, sep));
+}
+
+QString OffsetAccepted(const std::string& sep)
+{
+    return QStringLiteral("Dozwolone: od %1 do %2 mm, co pół milimetra")
+        .arg(RangeEnd(rolvant::kOffsetRange.low, sep), RangeEnd(rolvant::kOffsetRange.high, sep));
+}
+
+QString PressureAccepted(const std::string& sep)
+{
+    return QStringLiteral("Dozwolone: %1–%2 bar; ciśnienie z naklejki na słupku drzwi lub klapce "
+                          "wlewu paliwa")
+        .arg(Figure(rolvant::kPressureRange.low, sep), Figure(rolvant::kPressureRange.high, sep));
+}
+
+QString WheelLimit(Measure, const std::string& sep)
+{
+    return QStringLiteral(". Program liczy felgi szerokości od %1 do %2 cali, co pół cala")
+        .arg(Figure(rolvant::kRimWidthRange.low, sep), Figure(rolvant::kRimWidthRange.high, sep));
+}
+
+QString OffsetLimit(const std::string& sep)
+{
+    return QStringLiteral(". Program liczy ET od %1 do %2 mm, co pół milimetra")
+        .arg(RangeEnd(rolvant::kOffsetRange.low, sep), RangeEnd(rolvant::kOffsetRange.high, sep));
+}
+
+QString PressureLimit(const std::string& sep)
+{
+    return QStringLiteral(". Program liczy ciśnienie od %1 do %2 bar")
+        .arg(Figure(rolvant::kPressureRange.low, sep), Figure(rolvant::kPressureRange.high, sep));
+}
+
+QString RimRange(const rolvant::RimWidths& rims, const std::string& sep)
+{
+    return QStringLiteral("%1–%2").arg(Figure(rims.narrowest, sep), Rim(rims.widest, sep));
+}
+
+QString RimRangeWithout(const rolvant::RimWidths& rims, double width, const std::string& sep)
+{
+    return RimRange(rims, sep) + QStringLiteral(", nie ") + Rim(width, sep);
+}
+
+QString RimsFor(const QString& size, const rolvant::RimWidths& rims, const std::string& sep)
+{
+    return QStringLiteral("Felgi dla %1: %2, pomiarowa %3")
+        .arg(size, RimRange(rims, sep), Rim(rims.measuring, sep));
+}
+
+QString RimFit(const QString& size, const rolvant::RimWidths& rims, std::optional<double> width,
+               const std::string& sep)
+{
+    if (!width)
+        return QStringLiteral("Szerokość felgi nieznana: wpisz ją, np. %1").arg(Figure(6.5, sep));
+    if (*width > rims.widest)
+        return QStringLiteral("Za szeroka felga: %1 tylko na %2").arg(size, RimRange(rims, sep));
+    if (*width < rims.narrowest)
+        return QStringLiteral("Za wąska felga: %1 tylko na %2").arg(size, RimRange(rims, sep));
+    return Rim(*width, sep) + QStringLiteral(": w zakresie");
+}
+
+QString WidthOnRim(double rim, double width, const std::string& sep)
+{
+    return QStringLiteral("Szerokość opony na feldze %1: %2 mm")
+        .arg(Rim(rim, sep), Tenths(width, sep));
+}
+
+QString Pressure(const Named& reference, std::optional<double> sticker, const Named& candidate,
+                 const std::string& sep)
+{
+    if ((reference.pasted && reference.pasted->commercial)
+        || (candidate.pasted && candidate.pasted->commercial))
+        return QStringLiteral("Ciśnienie: zależność nośności od ciśnienia według ETRTO, której "
+                              "używa program, dotyczy opon osobowych, nie opon C i LT; ciśnienie "
+                              "dla nich podaje producent opony.");
+    const auto indexed = [](const Named& tyre) {
+        return tyre.pasted && tyre.pasted->service && !tyre.pasted->service->loadIndices.empty()
+               && rolvant::LoadCapacity(tyre.pasted->service->loadIndices.front());
+    };
+    if (!indexed(reference) || !indexed(candidate)) {
+        const QString whose =
+            !indexed(reference) && !indexed(candidate) ? QStringLiteral("obu opon")
+            : !indexed(reference) ? QStringLiteral("wzorcowej opony %1").arg(reference.size)
+                                  : QStringLiteral("opony %1").arg(candidate.size);
+        return QStringLiteral("Ciśnienie nieznane: wklej pełne oznaczenie %1, np. %2.")
+            .arg(whose.simplified(), kFullDesignation);
+    }
+    if (!sticker)
+        return QStringLiteral("Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki samochodu, by "
+                              "poznać ciśnienie dla %1.")
+            .arg(Designated(candidate));
+    const auto need = rolvant::NeededPressure(*reference.pasted, *sticker, *candidate.pasted);
+    const QString asked = QString::number(std::lround(need->askedKg));
+    if (!need->bar) {
+        const bool xl =
+            std::find(candidate.pasted->marks.cbegin(), candidate.pasted->marks.cend(), "XL")
+            != candidate.pasted->marks.cend();
+        return QStringLiteral("%1 nie zastąpi %2: nawet przy %3 bar uniesie %4 kg, a wzorcowa przy "
+                              "%5 bar niesie %6 kg.")
+            .arg(Designated(candidate), Designated(reference),
+                 Figure(xl ? rolvant::kExtraLoadPressure : rolvant::kStandardLoadPressure, sep),
+                 QString::number(std::lround(need->candidateKg)), Figure(*sticker, sep), asked);
+    }
+    return QStringLiteral("%1: co najmniej %2 bar, by unieść %3 kg, które %4 niesie przy %5 bar.")
+        .arg(Designated(candidate), Figure(*need->bar, sep), asked, Designated(reference),
+             Figure(*sticker, sep));
+}
+
+QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
+{
+    const QString closer = QStringLiteral("bliżej zawieszenia");
+    const QString away = QStringLiteral("dalej od zawieszenia");
+    const QString out = QStringLiteral("dalej na zewnątrz, w stronę błotnika");
+    const QString in = QStringLiteral("głębiej, dalej od błotnika");
+    const QString trackFigure = Tenths(std::abs(s.track), sep);
+    return {Moved(QStringLiteral("Wewnętrzna krawędź felgi"), s.rimInner, closer, away, sep),
+            Moved(QStringLiteral("Zewnętrzna krawędź felgi"), s.rimOuter, out, in, sep),
+            Moved(QStringLiteral("Wewnętrzna krawędź opony"), s.tyreInner, closer, away, sep),
+            Moved(QStringLiteral("Zewnętrzna krawędź opony"), s.tyreOuter, out, in, sep),
+            trackFigure == u"0"
+                ? QStringLiteral("Rozstaw kół na osi: bez zmian")
+                : QStringLiteral("Rozstaw kół na osi: %1 o %2 mm")
+                      .arg(s.track > 0 ? QStringLiteral("szerszy") : QStringLiteral("węższy"),
+                           trackFigure),
+            RiseOnly(s.rise, sep)};
+}
+
+QString RiseOnly(double rise, const std::string& sep)
+{
+    return Moved(QStringLiteral("Bieżnik"), rise, QStringLiteral("wyżej, bliżej nadkola"),
+                 QStringLiteral("niżej, dalej od nadkola"), sep);
+}
+
+QString ShiftUnknown()
+{
+    return QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.");
+}
+
+QString WheelTyreUnusable(bool reference)
+{
+    return reference ? QStringLiteral("Wzorcowa opona: popraw jej rozmiar w głównym oknie.")
+                     : QStringLiteral("Porównywana opona: popraw jej rozmiar w głównym oknie.");
+}
+
+QString WheelLimits()
+{
+    return QStringLiteral("Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
+                          "producenta felg dla tego samochodu; żaden przepis nie podaje "
+                          "dozwolonej zmiany ET, więc program jej nie ocenia.");
+}
+
+QString WheelNotForTyre(int wheelDiameter, double tyreRim, const std::string& sep)
+{
+    return QStringLiteral("Felga %1\" a opona R%2: wklej felgę o średnicy opony.")
+        .arg(wheelDiameter)
+        .arg(Figure(tyreRim, sep));
+}
+
+QString TwoWheels()
+{
+    return QStringLiteral("Wklejono więcej niż jedną felgę; wklej jedną, np. „7,5Jx17 ET45”.");
+}
+
+QList<CopiedTable::Row> WheelRows(const WheelFigures& r, const WheelFigures& c,
+                                  std::optional<double> sticker, std::optional<double> needed,
+                                  const std::optional<rolvant::WheelShift>& shift,
+                                  const std::string& sep)
+{
+    const auto figure = [&sep](std::optional<double> x) { return x ? Figure(*x, sep) : QString(); };
+    const auto unit = [](const QString& figure, const QString& unit) {
+        return figure.isEmpty() ? QString() : unit;
+    };
+    const auto row = [&unit](const QString& caption, const QString& f1, const QString& f2,
+                             const QString& u) {
+        return CopiedTable::TyresRow(caption, f1, unit(f1, u), f2, unit(f2, u));
+    };
+    const auto range = [&sep](const std::optional<rolvant::RimWidths>& rims) {
+        return rims ? QStringLiteral("%1–%2").arg(Figure(rims->narrowest, sep),
+                                                  Figure(rims->widest, sep))
+                    : QString();
+    };
+    const auto measuring = [&sep](const std::optional<rolvant::RimWidths>& rims) {
+        return rims ? Figure(rims->measuring, sep) : QString();
+    };
+    const auto tenths = [&sep](std::optional<double> x) { return x ? Tenths(*x, sep) : QString(); };
+    const QString j = QStringLiteral("J"), mm = QStringLiteral("mm"), bar = QStringLiteral("bar");
+    QList<CopiedTable::Row> rows = {
+        row(QStringLiteral("Szerokość felgi"), figure(r.width), figure(c.width), j),
+        row(QStringLiteral("ET"), figure(r.offset), figure(c.offset), mm),
+        row(QStringLiteral("Felgi dopuszczalne"), range(r.rims), range(c.rims), j),
+        row(QStringLiteral("Felga pomiarowa"), measuring(r.rims), measuring(c.rims), j),
+        row(QStringLiteral("Szerokość opony na feldze"), tenths(r.widthOnRim), tenths(c.widthOnRim),
+            mm),
+        row(QStringLiteral("Ciśnienie"), figure(sticker), figure(needed), bar)};
+    if (shift) {
+        const std::pair<const char*, double> moves[] = {
+            {"Wewnętrzna krawędź felgi, w stronę zawieszenia", shift->rimInner},
+            {"Zewnętrzna krawędź felgi, w stronę błotnika", shift->rimOuter},
+            {"Wewnętrzna krawędź opony, w stronę zawieszenia", shift->tyreInner},
+            {"Zewnętrzna krawędź opony, w stronę błotnika", shift->tyreOuter},
+            {"Zmiana rozstawu kół", shift->track},
+            {"Bieżnik w stronę nadkola", shift->rise}};
+        for (const auto& [caption, mmMoved] : moves)
+            rows << CopiedTable::ComparedRow(QString::fromUtf8(caption), Signed(mmMoved, sep), mm);
+    }
+    return rows;
+}
+
+QString OnWheelUnknown()
+{
+    return QStringLiteral("Wpisz szerokość felgi wzorcowej opony w oknie „Felga, ET i ciśnienie” "
+                          "(Ctrl+J).");
+}
+
+QString WheelEntry()
+{
+    return QStringLiteral("Felga, ET i ciśnienie…");
 }
 
 } // namespace Words

@@ -10,6 +10,7 @@
 #include "meaning.h"
 #include "recalculation.h"
 #include "service.h"
+#include "wheel.h"
 
 #include <QList>
 #include <QString>
@@ -157,5 +158,66 @@ QString CopyAllEntry();
 
 // The entry of every box's context menu that opens the alternatives window.
 QString AlternativesEntry();
+
+// The wheel window's words. A rim width is written as a sidewall's "6,5J", a range as "5,5–7,5J".
+
+// What each of a wheel's boxes accepts, and why a number beyond that is not used.
+QString WheelAccepted(Measure what, const std::string& sep); // Rim: its width
+QString OffsetAccepted(const std::string& sep);
+QString PressureAccepted(const std::string& sep);
+QString WheelLimit(Measure what, const std::string& sep);
+QString OffsetLimit(const std::string& sep);
+QString PressureLimit(const std::string& sep);
+
+// The rims a size may be mounted on: "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J".
+QString RimsFor(const QString& size, const rolvant::RimWidths& rims, const std::string& sep);
+// "5,5–7,5J", as the alternatives window's column gives it; with the reference's width where the
+// range leaves it out: "5–6J, nie 6,5J".
+QString RimRange(const rolvant::RimWidths& rims, const std::string& sep);
+QString RimRangeWithout(const rolvant::RimWidths& rims, double width, const std::string& sep);
+// Whether a wheel's width is among them: "6,5J: w zakresie", "Za szeroka felga: 175/65 R14 tylko
+// na 5–6J", "Za wąska felga: …"; or that the width is not known.
+QString RimFit(const QString& size, const rolvant::RimWidths& rims, std::optional<double> width,
+               const std::string& sep);
+// The tyre's width on that rim: "Szerokość opony na feldze 7,5J: 215,2 mm".
+QString WidthOnRim(double rim, double width, const std::string& sep);
+
+// The pressure the candidate needs to carry what the reference carries at the sticker's, or why
+// it cannot, or what is missing to tell.
+QString Pressure(const Named& reference, std::optional<double> sticker, const Named& candidate,
+                 const std::string& sep);
+
+// Where the candidate's wheel and tyre stand against the reference's, a line each, the sign said
+// in words; and where the limits on it come from.
+QStringList Shift(const rolvant::WheelShift& shift, const std::string& sep);
+QString RiseOnly(double rise, const std::string& sep);
+QString ShiftUnknown();
+// For a tyre whose size the main window cannot use.
+QString WheelTyreUnusable(bool reference);
+QString WheelLimits();
+
+// Why a pasted wheel was not taken: its diameter is not the tyre's rim, or there are two wheels.
+QString WheelNotForTyre(int wheelDiameter, double tyreRim, const std::string& sep);
+QString TwoWheels();
+
+// The wheel window's rows of the copied table: each tyre's wheel, its rims, the tyre's width on
+// it and the pressures; then where the candidate's stands against the reference's.
+struct WheelFigures
+{
+    std::optional<double> width, offset; // J, mm
+    std::optional<rolvant::RimWidths> rims;
+    std::optional<double> widthOnRim; // mm
+};
+QList<CopiedTable::Row> WheelRows(const WheelFigures& reference, const WheelFigures& candidate,
+                                  std::optional<double> sticker, std::optional<double> needed,
+                                  const std::optional<rolvant::WheelShift>& shift,
+                                  const std::string& sep);
+
+// The tooltip of the alternatives window's "Tylko na obecnej feldze" while the reference's rim
+// width is not known.
+QString OnWheelUnknown();
+
+// The entry of every box's context menu that opens the wheel window.
+QString WheelEntry();
 
 } // namespace Words

@@ -1,0 +1,59 @@
+#include "wheeldrawing.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+void WheelDrawing::SetSections(const std::optional<Section>& reference,
+                               const std::optional<Section>& candidate)
+{
+    reference_ = reference;
+    candidate_ = candidate;
+    update();
+}
+
+void WheelDrawing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Base));
+    if (!reference_ && !candidate_)
+        return;
+    // The upper half of the wheels, from the axle up: x outward from the hub face, y up from the
+    // axle, all in mm, fitted to the widget with one scale for both axes.
+    double left = 0, right = 0, top = 0;
+    for (const auto& s : {reference_, candidate_})
+        if (s) {
+            left = std::min({left, -s->tyreInner, -s->rimInner});
+            right = std::max({right, s->tyreOuter, s->rimOuter});
+            top = std::max(top, s->tyreRadius);
+        }
+    const double margin = 8;
+    const double scale = std::min((width() - 2 * margin) / std::max(1.0, right - left),
+                                  (height() - 2 * margin) / std::max(1.0, top));
+    const double x0 = margin + (width() - 2 * margin - (right - left) * scale) / 2 - left * scale;
+    const double y0 = height() - margin;
+    const auto point = [&](double x, double y) { return QPointF(x0 + x * scale, y0 - y * scale); };
+    const auto draw = [&](const Section& s, bool filled) {
+        const QColor ink = colours.color(QPalette::Text);
+        QColor fill = colours.color(QPalette::Highlight);
+        fill.setAlphaF(0.45f);
+        painter.setPen(QPen(filled ? colours.color(QPalette::Highlight) : ink, 1.5,
+                            filled ? Qt::SolidLine : Qt::DashLine));
+        painter.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
+        // The tyre from the rim's edge to the tread, the rim as its band below it.
+        painter.drawRoundedRect(
+            QRectF(point(-s.tyreInner, s.tyreRadius), point(s.tyreOuter, s.rimRadius)), 6, 6);
+        painter.drawRect(
+            QRectF(point(-s.rimInner, s.rimRadius), point(s.rimOuter, s.rimRadius * 0.85)));
+    };
+    // The candidate filled, the reference's outline over it.
+    if (candidate_)
+        draw(*candidate_, true);
+    if (reference_)
+        draw(*reference_, false);
+    // The hub face.
+    painter.setPen(QPen(colours.color(QPalette::Text), 1));
+    painter.drawLine(point(0, 0), point(0, top));
+}
