@@ -20,20 +20,21 @@ void WheelDrawing::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colours.color(QPalette::Base));
     if (!reference_ && !candidate_)
         return;
-    // The upper half of the wheels, from the axle up: x outward from the hub face, y up from the
-    // axle, all in mm, fitted to the widget with one scale for both axes.
-    double left = 0, right = 0, top = 0;
+    // The wheels' upper edge, from a little below the rims to the treads: x outward from the hub
+    // face, y up from the axle, all in mm, fitted to the widget with one scale for both axes.
+    double left = 0, right = 0, top = 0, bottom = 1e9;
     for (const auto& s : {reference_, candidate_})
         if (s) {
             left = std::min({left, -s->tyreInner, -s->rimInner});
             right = std::max({right, s->tyreOuter, s->rimOuter});
             top = std::max(top, s->tyreRadius);
+            bottom = std::min(bottom, s->rimRadius * 0.8);
         }
     const double margin = 8;
     const double scale = std::min((width() - 2 * margin) / std::max(1.0, right - left),
-                                  (height() - 2 * margin) / std::max(1.0, top));
+                                  (height() - 2 * margin) / std::max(1.0, top - bottom));
     const double x0 = margin + (width() - 2 * margin - (right - left) * scale) / 2 - left * scale;
-    const double y0 = height() - margin;
+    const double y0 = height() - margin + bottom * scale;
     const auto point = [&](double x, double y) { return QPointF(x0 + x * scale, y0 - y * scale); };
     const auto draw = [&](const Section& s, bool filled) {
         const QColor ink = colours.color(QPalette::Text);
@@ -55,5 +56,5 @@ void WheelDrawing::paintEvent(QPaintEvent*)
         draw(*reference_, false);
     // The hub face.
     painter.setPen(QPen(colours.color(QPalette::Text), 1));
-    painter.drawLine(point(0, 0), point(0, top));
+    painter.drawLine(point(0, bottom), point(0, top));
 }

@@ -1,0 +1,475 @@
+#include "alternativeswindow.h"
+#include "menus.h"
+#include "wheelwindow.h"
+#include "windowsupport.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+
+// The window of the wheel under each tyre, opened from the real main window
+// and typed into as a user types.
+class TestWheelWindow : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensOnce_data();
+    void opensOnce();
+    void madeWhenFirstAskedFor();
+    void shortcutsAreNoStandardKeys();
+    void eachTyresRims_data();
+    void eachTyresRims();
+    void whereTheWheelStands();
+    void pressure_data();
+    void pressure();
+    void badInput_data();
+    void badInput();
+    void pastingAWheel();
+    void aWheelForAnotherRim();
+    void alternativesOnTheWheel();
+    void copiedRows();
+    void screenReader();
+
+private:
+    // The wheel window once it shows, opened with Ctrl+J in the main window.
+    WheelWindow* Open() const
+    {
+        QTest::keyClick(box(1), Qt::Key_J, Qt::ControlModifier);
+        WheelWindow* shown = nullptr;
+        const auto visible = [&shown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<WheelWindow*>(w); window && window->isVisible())
+                    shown = window;
+            return shown != nullptr;
+        };
+        return QTest::qWaitFor(visible, 5000) ? shown : nullptr;
+    }
+    static InputBox* In(const WheelWindow* window, const char* name)
+    {
+        return window->findChild<InputBox*>(QLatin1String(name));
+    }
+    static QString Lines(const WheelWindow* window, const char* name)
+    {
+        return window->findChild<QLabel*>(QLatin1String(name))->text();
+    }
+    // Types each "name=text" entry over the wheel box of that name; texts for a comma locale.
+    void TypeWheel(WheelWindow* window, const QStringList& entries) const
+    {
+        for (const QString& entry : entries) {
+            InputBox* edit = In(window, entry.section(u'=', 0, 0).toLatin1().constData());
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, local(entry.section(u'=', 1)));
+        }
+    }
+    QString local(const QString& commaText) const
+    {
+        return QString::fromStdString(Localize(commaText.toStdString(), sep_));
+    }
+
+    std::string sep_;
+};
+
+void TestWheelWindow::initTestCase()
+{
+    sep_ = QLocale::system().decimalPoint().toStdString();
+}
+
+void TestWheelWindow::opensOnce_data()
+{
+    QTest::addColumn<int>("box"); // whose menu opens it, 0 for Ctrl+J
+    QTest::newRow("Ctrl+J") << 0;
+    QTest::newRow("an input box's menu") << 4;
+    QTest::newRow("a result box's menu") << 9;
+}
+
+// Its entry stands just before Zamienniki, which stays last, each with its
+// shortcut; asked for again, the one window there is is raised.
+void TestWheelWindow::opensOnce()
+{
+    QFETCH(int, box);
+    for (int time = 0; time < 2; ++time) {
+        if (box == 0) {
+            QTest::keyClick(this->box(3), Qt::Key_J, Qt::ControlModifier);
+        } else {
+            QMenu* menu = OpenContextMenu(this->box(box));
+            QVERIFY(menu);
+            const QList<QAction*> entries = menu->actions();
+            QCOMPARE(entries.constLast()->text(), QStringLiteral("Zamienniki rozmiaru…\tCtrl+R"));
+            QAction* wheel = entries[entries.size() - 2];
+            QCOMPARE(wheel->text(), QStringLiteral("Felga, ET i ciśnienie…\tCtrl+J"));
+            wheel->trigger();
+            menu->close();
+        }
+        QTRY_COMPARE(form_->findChildren<WheelWindow*>().size(), 1);
+        WheelWindow* window = form_->findChild<WheelWindow*>();
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->windowTitle().contains(QStringLiteral("Felga")));
+        QVERIFY(!window->isModal());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
+    }
+}
+
+// Nothing of it is made until it is asked for, so that start-up pays nothing for it.
+void TestWheelWindow::madeWhenFirstAskedFor()
+{
+    QVERIFY(form_->findChildren<WheelWindow*>().isEmpty());
+    QVERIFY(Open());
+    QCOMPARE(form_->findChildren<WheelWindow*>().size(), 1);
+}
+
+// Ctrl+J and Ctrl+R take nothing a standard action of Qt's own does, on any platform's bindings.
+void TestWheelWindow::shortcutsAreNoStandardKeys()
+{
+    for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key)
+        for (const QKeySequence& bound :
+             QKeySequence::keyBindings(QKeySequence::StandardKey(key))) {
+            QVERIFY2(bound != QKeySequence(Menus::kWheelKey), qPrintable(QString::number(key)));
+            QVERIFY2(bound != QKeySequence(Menus::kAlternativesKey),
+                     qPrintable(QString::number(key)));
+        }
+}
+
+void TestWheelWindow::eachTyresRims_data()
+{
+    QTest::addColumn<QStringList>("typed"); // into the main window
+    QTest::addColumn<QStringList>("wheel"); // into the wheel window
+    QTest::addColumn<QString>("lines");     // "referenceLines" or "candidateLines"
+    QTest::addColumn<QString>("shown");     // '#' for this locale's separator
+    QTest::newRow("205/55 R16 on 6,5J")
+        << QStringList{"1=16", "3=205", "5=55"} << QStringList{"referenceWidth=6,5"}
+        << "referenceLines"
+        << "Felgi dla 205/55 R16: 5#5–7#5J, pomiarowa 6#5J\n6#5J: w zakresie\n"
+           "Szerokość opony na feldze 6#5J: 205 mm";
+    // 0,4 · 1,5 inch wider than its 5J measuring rim: 15,24 mm wider than its nominal 175.
+    QTest::newRow("175/65 R14 on 6,5J: too wide, said first")
+        << QStringList{"2=14", "4=175", "6=65"} << QStringList{"candidateWidth=6,5"}
+        << "candidateLines"
+        << "Za szeroka felga: 175/65 R14 tylko na 5–6J\nFelgi dla 175/65 R14: 5–6J, pomiarowa "
+           "5J\nSzerokość opony na feldze 6#5J: 190#2 mm";
+    QTest::newRow("225/45 R17 on 6J: too narrow")
+        << QStringList{"2=17", "4=225", "6=45"} << QStringList{"candidateWidth=6"}
+        << "candidateLines"
+        << "Za wąska felga: 225/45 R17 tylko na 7–8#5J\nFelgi dla 225/45 R17: 7–8#5J, pomiarowa "
+           "7#5J\nSzerokość opony na feldze 6J: 209#8 mm";
+    QTest::newRow("no width yet") << QStringList() << QStringList() << "referenceLines"
+                                  << "Felgi dla 165/70 R13: 4–5#5J, pomiarowa 5J\nSzerokość "
+                                     "felgi nieznana: wpisz ją, np. 6#5";
+    QTest::newRow("a tyre the main window cannot use")
+        << QStringList{"1=11"} << QStringList{"referenceWidth=5"} << "referenceLines"
+        << "Wzorcowa opona: popraw jej rozmiar w głównym oknie.";
+    QTest::newRow("following the main window as it is typed")
+        << QStringList{"4=175"} << QStringList{"candidateWidth=5"} << "candidateLines"
+        << "Felgi dla 175/60 R13: 5–6J, pomiarowa 5J\n5J: w zakresie\nSzerokość opony na "
+           "feldze 5J: 175 mm";
+}
+
+// For each tyre, the rims its size may be mounted on, whether its wheel is
+// among them, and its width on that wheel, live as either window is typed in.
+void TestWheelWindow::eachTyresRims()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, wheel);
+    QFETCH(QString, lines);
+    QFETCH(QString, shown);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(typed, sep_);
+    TypeWheel(window, wheel);
+    QCOMPARE(Lines(window, lines.toLatin1().constData()),
+             shown.replace(u'#', QString::fromStdString(sep_)));
+}
+
+// 8J ET35 to 9J ET30 on 225/45 R17: the rim's inner edge 7,7 mm closer to the
+// suspension, its outer edge 17,7 mm further out; the tyre, 240,24 mm wide on
+// 9J against 230,08 on 8J, likewise with half of the 10,16 mm more.
+void TestWheelWindow::whereTheWheelStands()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type({"1=17", "3=225", "5=45", "2=17", "4=225", "6=45"}, sep_);
+    TypeWheel(window,
+              {"referenceWidth=8", "referenceOffset=35", "candidateWidth=9", "candidateOffset=30"});
+    const QString sep = QString::fromStdString(sep_);
+    QCOMPARE(Lines(window, "pairLines"),
+             QStringLiteral("Ciśnienie nieznane: wklej pełne oznaczenie obu opon, np. „205/55 R16 "
+                            "91V”.\n"
+                            "Wewnętrzna krawędź felgi: o 7#7 mm bliżej zawieszenia\n"
+                            "Zewnętrzna krawędź felgi: o 17#7 mm dalej na zewnątrz, w stronę "
+                            "błotnika\n"
+                            "Wewnętrzna krawędź opony: o 0#1 mm bliżej zawieszenia\n"
+                            "Zewnętrzna krawędź opony: o 10#1 mm dalej na zewnątrz, w stronę "
+                            "błotnika\n"
+                            "Rozstaw kół na osi: szerszy o 10 mm\n"
+                            "Bieżnik: bez zmian\n"
+                            "Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
+                            "producenta felg dla tego samochodu; żaden przepis nie podaje "
+                            "dozwolonej zmiany ET, więc program jej nie ocenia.")
+                 .replace(u'#', sep));
+    // A higher offset the other way round: in, and the track narrower; a larger tyre rises.
+    TypeWheel(window, {"candidateWidth=8", "candidateOffset=45"});
+    Type({"6=50"}, sep_);
+    const QStringList lines = Lines(window, "pairLines").split(u'\n');
+    QVERIFY2(lines.contains(QStringLiteral("Wewnętrzna krawędź felgi: o 10 mm bliżej zawieszenia")),
+             qPrintable(lines.join(u'\n')));
+    QVERIFY(lines.contains(QStringLiteral("Zewnętrzna krawędź felgi: o 10 mm głębiej, dalej od "
+                                          "błotnika")));
+    QVERIFY(lines.contains(QStringLiteral("Rozstaw kół na osi: węższy o 20 mm")));
+    QVERIFY(lines.contains(
+        QStringLiteral("Bieżnik: o 11#3 mm wyżej, bliżej nadkola").replace(u'#', sep)));
+    // Until both wheels are given, only the tread's rise, which the tyres alone give.
+    In(window, "candidateOffset")->clear();
+    QVERIFY(Lines(window, "pairLines")
+                .contains(QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.\n"
+                                         "Bieżnik: o 11#3 mm wyżej")
+                              .replace(u'#', sep)));
+}
+
+void TestWheelWindow::pressure_data()
+{
+    QTest::addColumn<QStringList>("pasted"); // "N=text", pasted into the main window's box N
+    QTest::addColumn<QString>("sticker");    // the reference's pressure, comma locale
+    QTest::addColumn<QString>("line");       // the pair's first line, '#' the separator
+    const QStringList xl = {"1=205/55 R16 91V", "2=205/55 R16 94V XL"};
+    QTest::newRow("an XL candidate needs its pressure")
+        << xl << "2,3"
+        << "205/55 R16 94V XL: co najmniej 2#4 bar, by unieść 575 kg, które 205/55 R16 91V "
+           "niesie przy 2#3 bar.";
+    QTest::newRow("an 88 cannot carry what a 91 carried")
+        << QStringList{"1=205/55 R16 91V", "2=205/55 R16 88V"} << "2,3"
+        << "205/55 R16 88V nie zastąpi 205/55 R16 91V: nawet przy 2#5 bar uniesie 560 kg, a "
+           "wzorcowa przy 2#3 bar niesie 575 kg.";
+    QTest::newRow("no sticker pressure yet")
+        << xl << ""
+        << "Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki samochodu, by poznać ciśnienie "
+           "dla 205/55 R16 94V XL.";
+    QTest::newRow("a typed candidate")
+        << QStringList{"1=205/55 R16 91V"} << "2,3"
+        << "Ciśnienie nieznane: wklej pełne oznaczenie opony 185/60 R13, np. „205/55 R16 91V”.";
+    QTest::newRow("a commercial tyre")
+        << QStringList{"1=215/65 R16C 109/107T", "2=215/65 R16 98H"} << "3,5"
+        << "Ciśnienie: zależność nośności od ciśnienia według ETRTO, której używa program, "
+           "dotyczy opon osobowych, nie opon C i LT; ciśnienie dla nich podaje producent opony.";
+}
+
+// The pressure the candidate needs to carry what the reference carried at
+// the car's sticker pressure, the worst news first.
+void TestWheelWindow::pressure()
+{
+    QFETCH(QStringList, pasted);
+    QFETCH(QString, sticker);
+    QFETCH(QString, line);
+    for (const QString& entry : pasted)
+        Paste(box(entry.section(u'=', 0, 0).toInt()), entry.section(u'=', 1));
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    TypeWheel(window, {"referencePressure=" + sticker});
+    QCOMPARE(Lines(window, "pairLines").section(u'\n', 0, 0),
+             line.replace(u'#', QString::fromStdString(sep_)));
+}
+
+void TestWheelWindow::badInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed"); // comma locale
+    QTest::addColumn<bool>("used");
+    QTest::newRow("a width of 6,5") << "referenceWidth"
+                                    << "6,5" << true;
+    QTest::newRow("3J, the narrowest") << "referenceWidth"
+                                       << "3" << true;
+    QTest::newRow("2,5J, too narrow") << "referenceWidth"
+                                      << "2,5" << false;
+    QTest::newRow("12,5J, too wide") << "candidateWidth"
+                                     << "12,5" << false;
+    QTest::newRow("6,3J, no half") << "candidateWidth"
+                                   << "6,3" << false;
+    QTest::newRow("ET 52,5") << "referenceOffset"
+                             << "52,5" << true;
+    QTest::newRow("ET −100") << "candidateOffset"
+                             << "-100" << true;
+    QTest::newRow("ET 101") << "candidateOffset"
+                            << "101" << false;
+    QTest::newRow("ET 52,3") << "referenceOffset"
+                             << "52,3" << false;
+    QTest::newRow("1,4 bar") << "referencePressure"
+                             << "1,4" << false;
+    QTest::newRow("3,5 bar") << "referencePressure"
+                             << "3,5" << true;
+    QTest::newRow("2,35 bar: any figure") << "referencePressure"
+                                          << "2,35" << true;
+    QTest::newRow("a lone minus: half typed") << "candidateOffset"
+                                              << "-" << false;
+    QTest::newRow("empty: not known") << "referenceWidth"
+                                      << "" << true;
+}
+
+// A figure out of range, or not in halves, is not used and its box says why;
+// a half-typed one is not known, never 0, and an empty box is simply not known.
+void TestWheelWindow::badInput()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(bool, used);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    TypeWheel(window, {name + u'=' + typed});
+    InputBox* edit = In(window, name.toLatin1().constData());
+    QCOMPARE(edit->IsUsed(), used);
+    const QString accepted = name.contains(u"Width")    ? QStringLiteral("Dozwolone: 3–12 cali")
+                             : name.contains(u"Offset") ? QStringLiteral("Dozwolone: od −100")
+                                                        : QStringLiteral("Dozwolone: 1");
+    QVERIFY2(edit->toolTip().startsWith(accepted), qPrintable(edit->toolTip()));
+    if (!used)
+        QVERIFY2(edit->toolTip().contains(QStringLiteral("Program liczy"))
+                     || edit->toolTip().contains(QStringLiteral("To nie jest liczba")),
+                 qPrintable(edit->toolTip()));
+    // Nothing unknown is worked with as 0.
+    if (name == u"candidateOffset" && !used)
+        QVERIFY(Lines(window, "pairLines").contains(QStringLiteral("Położenie koła: wpisz")));
+    if (name == u"referenceWidth" && typed.isEmpty())
+        QVERIFY(Lines(window, "referenceLines").contains(QStringLiteral("nieznana")));
+}
+
+// A wheel pasted as a shop writes it fills the tyre's width and offset in one
+// step, which one Ctrl+Z in either box takes back.
+void TestWheelWindow::pastingAWheel()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type({"2=17", "4=225", "6=45"}, sep_);
+    InputBox* width = In(window, "candidateWidth");
+    InputBox* offset = In(window, "candidateOffset");
+    Paste(offset, QStringLiteral("Felga aluminiowa 7,5Jx17 ET45 5x112 57,1"));
+    QCOMPARE(width->text(), local("7,5"));
+    QCOMPARE(offset->text(), QStringLiteral("45"));
+    QVERIFY(Lines(window, "candidateLines").contains(local("7,5J: w zakresie")));
+    width->setFocus();
+    QTest::keySequence(width, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(width->text(), QString());
+    QCOMPARE(offset->text(), QString());
+    QTest::keySequence(offset, QKeySequence(QKeySequence::Redo));
+    QCOMPARE(width->text(), local("7,5"));
+    // The makers' form, into the reference's pressure box: the reference's wheel.
+    Type({"1=18"}, sep_);
+    Type({"1=17"}, sep_);
+    Paste(In(window, "referencePressure"), QStringLiteral("8Jx17x42.5"));
+    QCOMPARE(In(window, "referenceWidth")->text(), QStringLiteral("8"));
+    QCOMPARE(In(window, "referenceOffset")->text(), local("42,5"));
+}
+
+// A wheel of another diameter than the tyre's rim fills nothing, and says why.
+void TestWheelWindow::aWheelForAnotherRim()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    InputBox* width = In(window, "candidateWidth");
+    InputBox* offset = In(window, "candidateOffset");
+    Paste(offset, QStringLiteral("7,5Jx17 ET45"));
+    QCOMPARE(width->text(), QString());
+    QVERIFY2(offset->toolTip().contains(QStringLiteral("Felga 17\" a opona R13")),
+             qPrintable(offset->toolTip()));
+    Paste(width, QStringLiteral("7Jx13 ET35 i 6Jx13 ET40"));
+    QVERIFY2(width->toolTip().contains(QStringLiteral("więcej niż jedną felgę")),
+             qPrintable(width->toolTip()));
+}
+
+// The alternatives name each size's rims, and once the reference's wheel is
+// known, which of its own diameter cannot go on it; "Tylko na obecnej
+// feldze" keeps those that can.
+void TestWheelWindow::alternativesOnTheWheel()
+{
+    Type({"1=16", "3=205", "5=55"}, sep_);
+    WheelWindow* wheel = Open();
+    QVERIFY(wheel);
+    QTest::keyClick(box(1), Qt::Key_R, Qt::ControlModifier);
+    auto* list = form_->findChild<AlternativesWindow*>();
+    QTRY_VERIFY(list && list->isVisible());
+    auto* onWheel = list->findChild<QCheckBox*>(QStringLiteral("onWheel"));
+    QVERIFY(!onWheel->isEnabled());
+    const auto rows = [list] {
+        const QAbstractItemModel* model = list->findChild<QTableView*>()->model();
+        QStringList shown;
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown << model->index(r, AlternativesModel::Size).data().toString() + u' '
+                         + model->index(r, AlternativesModel::Rims).data().toString();
+        return shown;
+    };
+    QVERIFY(rows().contains(QStringLiteral("175/65 R16 5–6J")));
+    TypeWheel(wheel, {"referenceWidth=6,5"});
+    QVERIFY(onWheel->isEnabled());
+    QVERIFY2(rows().contains("175/65 R16 5–6J, nie 6" + QString::fromStdString(sep_) + "5J"),
+             qPrintable(rows().join(u'\n')));
+    QVERIFY(rows().contains(
+        QStringLiteral("225/45 R17 7–8,5J").replace(u',', QString::fromStdString(sep_))));
+    onWheel->setChecked(true);
+    for (const QString& row : rows())
+        QVERIFY2(row.contains(QStringLiteral(" R16 ")) && !row.contains(QStringLiteral("nie")),
+                 qPrintable(row));
+    QVERIFY(rows().contains(QStringLiteral("225/50 R16 6–8J")));
+    QVERIFY(list->findChild<QLabel*>(QStringLiteral("countLine"))
+                ->text()
+                .startsWith(QStringLiteral("%1 rozmiar").arg(rows().size())));
+}
+
+// "Kopiuj wszystkie wyniki" gives the wheel's rows once a wheel is given.
+void TestWheelWindow::copiedRows()
+{
+    const auto copied = [this] {
+        QGuiApplication::clipboard()->clear();
+        emit static_cast<ResultBox*>(box(9))->copyAllRequested();
+        return QGuiApplication::clipboard()->text().split(u'\n');
+    };
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    QVERIFY(!copied().join(u'\n').contains(QStringLiteral("Szerokość felgi")));
+    Type({"1=17", "3=225", "5=45", "2=17", "4=225", "6=45"}, sep_);
+    TypeWheel(window,
+              {"referenceWidth=8", "referenceOffset=35", "candidateWidth=9", "candidateOffset=30"});
+    const QStringList rows = copied();
+    const QString compared = "\t\t\t\t\t";
+    for (const QString& row :
+         {QStringLiteral("Szerokość felgi\t8\tJ\t9\tJ"), QStringLiteral("ET\t35\tmm\t30\tmm"),
+          local("Felgi dopuszczalne\t7–8,5\tJ\t7–8,5\tJ"), local("Felga pomiarowa\t7,5\tJ\t7,5\tJ"),
+          local("Szerokość opony na feldze\t230,1\tmm\t240,2\tmm"),
+          "Wewnętrzna krawędź felgi, w stronę zawieszenia" + compared + local("+7,7\tmm"),
+          "Zewnętrzna krawędź felgi, w stronę błotnika" + compared + local("+17,7\tmm"),
+          "Zmiana rozstawu kół" + compared + "+10\tmm",
+          "Bieżnik w stronę nadkola" + compared + "0\tmm"})
+        QVERIFY2(rows.contains(row), qPrintable(row + u'\n' + rows.join(u'\n')));
+}
+
+// Each box is named for a screen reader by what it holds and whose it is, Tab
+// goes through the reference's boxes first, and the drawing is described by
+// the same figures the lines give.
+void TestWheelWindow::screenReader()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    QCOMPARE(In(window, "referenceWidth")->accessibleName(),
+             QStringLiteral("Szerokość felgi, wzorcowa opona"));
+    QCOMPARE(In(window, "candidateOffset")->accessibleName(), QStringLiteral("ET, Tarkon"));
+    QStringList order;
+    QWidget* at = In(window, "referenceWidth");
+    for (int i = 0; i < 5; ++i) {
+        order << at->objectName();
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePressure",
+                                 "candidateWidth", "candidateOffset"}));
+    TypeWheel(window,
+              {"referenceWidth=5", "referenceOffset=35", "candidateWidth=6", "candidateOffset=30"});
+    QWidget* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Description),
+             Lines(window, "pairLines"));
+}
+
+QTEST_MAIN(TestWheelWindow)
+#include "test_wheelwindow.moc"
