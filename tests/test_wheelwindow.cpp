@@ -454,16 +454,16 @@ void TestWheelWindow::screenReader()
     QCOMPARE(In(window, "referenceWidth")->accessibleName(),
              QStringLiteral("Szerokość felgi, wzorcowa opona"));
     QCOMPARE(In(window, "candidateOffset")->accessibleName(), QStringLiteral("ET, Tarkon"));
+    // Tab from the first box on, through the boxes, the lines, to Zamknij.
     QStringList order;
-    QWidget* at = In(window, "referenceWidth");
-    for (int i = 0; i < 5; ++i) {
-        order << at->objectName();
-        do
-            at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus));
+    In(window, "referenceWidth")->setFocus();
+    for (int i = 0; i < 9; ++i) {
+        order << window->focusWidget()->objectName();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePressure",
-                                 "candidateWidth", "candidateOffset"}));
+                                 "candidateWidth", "candidateOffset", "referenceLines",
+                                 "candidateLines", "pairLines", "closeButton"}));
     TypeWheel(window,
               {"referenceWidth=5", "referenceOffset=35", "candidateWidth=6", "candidateOffset=30"});
     QWidget* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));

@@ -194,3 +194,24 @@ keys() {
     keys Tab
     heard "Nośność i prędkość nieznane: wzorcowa opona 165/70 R13 nie ma znanego indeksu"
 }
+
+@test "Ctrl+J opens the wheel window: heard as a dialog by its title, then its first box by name" {
+    mark
+    keys ctrl+j
+    heard "Felga, ET i ciśnienie"
+    heard "okno dialogowe"
+    heard "Szerokość felgi, wzorcowa opona"
+}
+
+@test "a wheel typed, Tab reaches each tyre's lines and the pair's, each heard" {
+    keys 5
+    mark
+    keys Tab Tab Tab Tab Tab
+    heard "Felgi dla 165/70 R13: 4–5,5J, pomiarowa 5J"
+    mark
+    keys Tab
+    heard "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J"
+    mark
+    keys Tab
+    heard "Ciśnienie nieznane: wklej pełne oznaczenie wzorcowej opony 165/70 R13"
+}
