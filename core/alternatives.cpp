@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace rolvant {
 
@@ -38,10 +39,22 @@ AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool w
                                           RimWidthsFor(width, profile)});
             }
         }
-    std::sort(list.sizes.begin(), list.sizes.end(), [](const Alternative& a, const Alternative& b) {
-        return std::tuple(std::abs(a.comparison.diameterChange), a.rim, a.width, a.profile)
-               < std::tuple(std::abs(b.comparison.diameterChange), b.rim, b.width, b.profile);
+    // Nearest first by the change as the window shows it, to two decimals, so that two changes
+    // shown alike are ordered by the size alone, not by the noise below them.
+    const auto shown = [](const Alternative& a) {
+        return std::abs(*TextToNumber(TwoDecimals(a.comparison.diameterChange, "."), "."));
+    };
+    std::vector<std::pair<double, Alternative>> keyed;
+    keyed.reserve(list.sizes.size());
+    for (Alternative& a : list.sizes)
+        keyed.emplace_back(shown(a), std::move(a));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+        const Alternative &a = x.second, &b = y.second;
+        return std::tuple(x.first, a.rim, a.width, a.profile)
+               < std::tuple(y.first, b.rim, b.width, b.profile);
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        list.sizes[i] = std::move(keyed[i].second);
     return list;
 }
 

@@ -46,7 +46,7 @@ struct AlternativeList
 
 // Every size of the steps but the reference's own whose change lies within the replacement band,
 // or also within the rule of thumb, judged as the window's verdict judges it; ordered by the
-// size of the change, then by rim, width and profile.
+// size of the change as the window shows it, to two decimals, then by rim, width and profile.
 AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool withinRuleOfThumb);
 
 } // namespace rolvant

@@ -23,6 +23,10 @@ private slots:
     void cutByTheWindowsRanges();
     void onTheReferencesWheel_data();
     void onTheReferencesWheel();
+    void tiesAndTheirOrder_data();
+    void tiesAndTheirOrder();
+    void rimsReached_data();
+    void rimsReached();
 };
 
 void TestAlternatives::lists_data()
@@ -87,9 +91,9 @@ void TestAlternatives::lists_data()
                "135/65 R15 -0,84", "195/45 R15 -0,84", "185/50 R15 +0,86", "175/50 R15 -0,93",
                "155/60 R15 +1,03", "175/75 R12 +1,09", "145/60 R15 -1,10", "165/80 R12 +1,35",
                "165/60 R14 -1,35", "145/65 R15 +1,48", "155/80 R12 -1,50", "135/70 R15 +1,57",
-               "165/65 R14 +1,59", "195/55 R14 +1,59", "165/75 R12 -1,59", "185/60 R13 -1,60",
+               "165/75 R12 -1,59", "165/65 R14 +1,59", "195/55 R14 +1,59", "185/60 R13 -1,60",
                "185/65 R13 +1,69", "155/55 R15 -1,73", "135/80 R14 +1,85", "195/50 R14 -1,89",
-               "155/70 R14 +2,03", "175/70 R12 -2,03", "145/75 R14 +2,12", "175/55 R15 +2,19",
+               "175/70 R12 -2,03", "155/70 R14 +2,03", "145/75 R14 +2,12", "175/55 R15 +2,19",
                "175/55 R14 -2,33", "145/75 R13 -2,41", "185/45 R15 -2,44", "155/70 R13 -2,49",
                "175/70 R13 +2,49", "195/50 R15 +2,64", "135/80 R13 -2,67", "165/50 R15 -2,71",
                "185/65 R12 -2,83", "185/60 R14 +2,92", "165/65 R13 -2,94", "165/75 R13 +2,94",
@@ -220,6 +224,66 @@ void TestAlternatives::onTheReferencesWheel()
     QVERIFY_EXACT(found->rims.narrowest, widths[0].toDouble());
     QVERIFY_EXACT(found->rims.widest, widths[1].toDouble());
     QCOMPARE(rolvant::FitsWheel(*found, 16, 6.5), onWheel);
+}
+
+void TestAlternatives::tiesAndTheirOrder_data()
+{
+    QTest::addColumn<QStringList>("reference");
+    QTest::addColumn<QStringList>("first"); // the list's first sizes, in order
+    // Both shown as 0,28 on the diameter as its box shows it: by the size, the narrower first.
+    QTest::newRow("12/125/54,5: on the diameter as shown")
+        << QStringList{"12", "125", "54,5"} << QStringList{"125/55 R12 +0,28", "135/50 R12 -0,28"};
+    // Both 0,1 mm on 490,7 mm, shown as 0,02: by rim first, though the float noise below the
+    // figures has 135/50 R14's a hair smaller.
+    QTest::newRow("12/130/71,5: equal changes by rim, width and profile")
+        << QStringList{"12", "130", "71,5"} << QStringList{"155/60 R12 +0,02", "135/50 R14 -0,02"};
+}
+
+// Changes shown alike are ordered by the size, as the list promises, never by noise.
+void TestAlternatives::tiesAndTheirOrder()
+{
+    QFETCH(QStringList, reference);
+    QFETCH(QStringList, first);
+    const auto typed = [&](int i) { return InputValue(reference[i].toStdString()); };
+    const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
+    QStringList shown;
+    for (std::size_t i = 0; i < std::size_t(first.size()) && i < list.sizes.size(); ++i) {
+        const rolvant::Alternative& a = list.sizes[i];
+        shown << QStringLiteral("%1/%2 R%3 %4")
+                     .arg(a.width)
+                     .arg(a.profile)
+                     .arg(a.rim)
+                     .arg(QString::fromStdString(
+                         rolvant::TwoDecimals(a.comparison.diameterChange, ",", true)));
+    }
+    QCOMPARE(shown, first);
+}
+
+void TestAlternatives::rimsReached_data()
+{
+    QTest::addColumn<QStringList>("reference");
+    QTest::addColumn<int>("lowest"); // the smallest and largest rims the list holds
+    QTest::addColumn<int>("highest");
+    QTest::newRow("13: one below, two above") << QStringList{"13", "165", "70"} << 12 << 15;
+    // One inch below 16,5 is 15,5: the first whole rim from there is 16, not 15.
+    QTest::newRow("16,5: up to a whole inch below") << QStringList{"16,5", "205", "55"} << 16 << 17;
+    QTest::newRow("14,5: 14 to 16") << QStringList{"14,5", "185", "65"} << 14 << 16;
+}
+
+// The rims the list reaches: one inch below the reference's and two above, whole inches within.
+void TestAlternatives::rimsReached()
+{
+    QFETCH(QStringList, reference);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    const auto typed = [&](int i) { return InputValue(reference[i].toStdString()); };
+    const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
+    QVERIFY(!list.sizes.empty());
+    const auto [low, high] = std::minmax_element(
+        list.sizes.cbegin(), list.sizes.cend(),
+        [](const rolvant::Alternative& a, const rolvant::Alternative& b) { return a.rim < b.rim; });
+    QCOMPARE(low->rim, lowest);
+    QCOMPARE(high->rim, highest);
 }
 
 QTEST_APPLESS_MAIN(TestAlternatives)

@@ -62,6 +62,8 @@ void TestDesignation::accepted_data()
     QTest::newRow("a DOT week after it is no part of it")
         << "205/55 R16 91V DOT 2023" << 16.0 << 205 << 55;
     QTest::newRow("a count after it") << "205/55 R16 91V – 4 szt." << 16.0 << 205 << 55;
+    // A figure after a spaced comma is a count, not the rim's fraction.
+    QTest::newRow("a count after a spaced comma") << "205/55 R16, 4 szt." << 16.0 << 205 << 55;
     QTest::newRow("a figure after it is no part of it") << "205/55 R16 7" << 16.0 << 205 << 55;
     QTest::newRow("in brackets") << "(205/55 R16 91V)" << 16.0 << 205 << 55;
     QTest::newRow("a space inside the service") << "205/55R16 91 V" << 16.0 << 205 << 55;
@@ -110,6 +112,8 @@ void TestDesignation::refused_data()
         << "XY205/55R16" << true << DesignationProblem::Unreadable;
     QTest::newRow("a rim with a point and a figure that is no half")
         << "235/85R16.4" << true << DesignationProblem::Unreadable;
+    QTest::newRow("a broken size before a whole one")
+        << "205/55 i 195/65 R15" << true << DesignationProblem::TwoSizes;
     QTest::newRow("two sizes among words")
         << "Opony 205/55 R16 lub 225/45 R17" << true << DesignationProblem::TwoSizes;
     QTest::newRow("a size and one without its rim")
@@ -188,6 +192,8 @@ void TestDesignation::serviceAndMarks_data()
     QTest::newRow("M&S after a load index alone")
         << "205/55 R16 91 M&S"
         << "91 -" << false << false << false << QStringList{"M+S"};
+    QTest::newRow("run-flat ZR is ZR") << "225/40ZRF18 92Y"
+                                       << "92 Y" << false << true << false << QStringList();
     QTest::newRow("C apart from the rim") << "195/70 R15 C 104/102R"
                                           << "104/102 R" << false << false << true << QStringList();
     QTest::newRow("C after the service") << "195/70 R15 104/102R C"
@@ -243,6 +249,8 @@ void TestDesignation::writtenOut_data()
                                                   << "235/85 R16.5";
     QTest::newRow("small figures keep their digits") << "095/05 R12 05"
                                                      << "095/05 R12 05";
+    QTest::newRow("a mark written twice, once") << "205/55 R16 94V XL reinforced XL"
+                                                << "205/55 R16 94V XL";
     QTest::newRow("a load index in brackets") << "205/55 R16 (91)"
                                               << "205/55 R16 (91)";
 }

@@ -72,6 +72,19 @@ void TestNumber::textToNumber_data()
     AddRows("hair spaces around", std::string("\u200A165\u200A"), std::optional(165.0));
     AddRows("Unicode spaces around", std::string("\u2009\u3000-1,63\u202F\u2028"),
             std::optional(-1.63));
+    // Every white space Unicode counts, typed here apart from the reader's own table: each alone
+    // around a figure, as a page or a word processor pastes it (U+2007, the figure space, among
+    // them).
+    for (const char* space : {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+                              "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+                              "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"}) {
+        const std::string spaced = std::string(space) + "12,5" + space;
+        const QByteArray name =
+            "white space U+"
+            + QByteArray::number(QString::fromUtf8(space).at(0).unicode(), 16).toUpper()
+            + " around";
+        AddRows(name.constData(), spaced, std::optional(12.5));
+    }
     AddRows("plus sign", std::string("+7"), std::optional(7.0));
     AddRows("minus sign", std::string("-1,63"), std::optional(-1.63));
     AddRows("leading zeros", std::string("007,50"), std::optional(7.5));
