@@ -46,6 +46,11 @@ private slots:
     void whatAReplacementMustHave();
     void columnsInView_data();
     void columnsInView();
+    void besideOnTheScreen();
+    void copiesTheRowsAsSorted();
+    void sizesSortAsAShopListsThem();
+    void unusableReference_data();
+    void unusableReference();
 
 private:
     // The alternatives window once it shows, opened with Ctrl+R in the main window.
@@ -114,7 +119,8 @@ void TestAlternativesWindow::besideTheMainWindow_data()
 {
     QTest::addColumn<QRect>("screen");           // the screen's room for windows
     QTest::addColumn<QRect>("main");             // the main window's frame
-    QTest::addColumn<QList<QSize>>("beside");    // the companions' frames
+    QTest::addColumn<QMargins>("frame");         // the window manager's about each window
+    QTest::addColumn<QList<QSize>>("beside");    // the companions, within their frames
     QTest::addColumn<QPoint>("mainAt");          // where the main window goes
     QTest::addColumn<QList<QPoint>>("besideAt"); // and each companion
     const QSize list(660, 420), wheel(600, 460);
@@ -122,48 +128,62 @@ void TestAlternativesWindow::besideTheMainWindow_data()
     const auto screen = [](int width, int height) { return QRect(0, 0, width, height - 40); };
     const auto centred = [](int width) { return QRect((width - 522) / 2, 200, 522, 370); };
     QTest::newRow("1920, centred: to the right, the main window stays")
-        << screen(1920, 1080) << centred(1920) << QList<QSize>{list} << QPoint(699, 200)
-        << QList<QPoint>{{1221, 200}};
+        << screen(1920, 1080) << centred(1920) << QMargins() << QList<QSize>{list}
+        << QPoint(699, 200) << QList<QPoint>{{1221, 200}};
     QTest::newRow("1920, near the left edge: to the right")
-        << screen(1920, 1080) << QRect(10, 100, 522, 370) << QList<QSize>{list} << QPoint(10, 100)
-        << QList<QPoint>{{532, 100}};
+        << screen(1920, 1080) << QRect(10, 100, 522, 370) << QMargins() << QList<QSize>{list}
+        << QPoint(10, 100) << QList<QPoint>{{532, 100}};
     QTest::newRow("1920, near the right edge: to the left")
-        << screen(1920, 1080) << QRect(1300, 100, 522, 370) << QList<QSize>{list}
+        << screen(1920, 1080) << QRect(1300, 100, 522, 370) << QMargins() << QList<QSize>{list}
         << QPoint(1300, 100) << QList<QPoint>{{640, 100}};
     // 738 + 522 + 660 is 1920 exactly.
     QTest::newRow("1920, just fits on the right: stays on the right")
-        << screen(1920, 1080) << QRect(738, 100, 522, 370) << QList<QSize>{list} << QPoint(738, 100)
-        << QList<QPoint>{{1260, 100}};
+        << screen(1920, 1080) << QRect(738, 100, 522, 370) << QMargins() << QList<QSize>{list}
+        << QPoint(738, 100) << QList<QPoint>{{1260, 100}};
     QTest::newRow("1920, a pixel short on the right: to the left")
-        << screen(1920, 1080) << QRect(739, 100, 522, 370) << QList<QSize>{list} << QPoint(739, 100)
-        << QList<QPoint>{{79, 100}};
+        << screen(1920, 1080) << QRect(739, 100, 522, 370) << QMargins() << QList<QSize>{list}
+        << QPoint(739, 100) << QList<QPoint>{{79, 100}};
     QTest::newRow("1600, centred: no room either side, the pair centred")
-        << screen(1600, 900) << centred(1600) << QList<QSize>{list} << QPoint(209, 200)
-        << QList<QPoint>{{731, 200}};
+        << screen(1600, 900) << centred(1600) << QMargins() << QList<QSize>{list}
+        << QPoint(209, 200) << QList<QPoint>{{731, 200}};
     QTest::newRow("1366, centred: the pair centred")
-        << screen(1366, 768) << centred(1366) << QList<QSize>{list} << QPoint(92, 200)
+        << screen(1366, 768) << centred(1366) << QMargins() << QList<QSize>{list} << QPoint(92, 200)
         << QList<QPoint>{{614, 200}};
     QTest::newRow("1280, centred: the pair centred")
-        << screen(1280, 720) << centred(1280) << QList<QSize>{list} << QPoint(49, 200)
+        << screen(1280, 720) << centred(1280) << QMargins() << QList<QSize>{list} << QPoint(49, 200)
         << QList<QPoint>{{571, 200}};
     QTest::newRow("1024: the pair overlaps as little as it can, each against an edge")
-        << screen(1024, 768) << centred(1024) << QList<QSize>{list} << QPoint(0, 200)
+        << screen(1024, 768) << centred(1024) << QMargins() << QList<QSize>{list} << QPoint(0, 200)
         << QList<QPoint>{{364, 200}};
     QTest::newRow("1280 × 720, low on the screen: the list kept within it")
-        << screen(1280, 720) << QRect(379, 400, 522, 370) << QList<QSize>{list} << QPoint(49, 400)
-        << QList<QPoint>{{571, 260}};
+        << screen(1280, 720) << QRect(379, 400, 522, 370) << QMargins() << QList<QSize>{list}
+        << QPoint(49, 400) << QList<QPoint>{{571, 260}};
     QTest::newRow("a second screen: within it")
-        << QRect(1920, 0, 1280, 1000) << QRect(2020, 100, 522, 370) << QList<QSize>{list}
-        << QPoint(1969, 100) << QList<QPoint>{{2491, 100}};
+        << QRect(1920, 0, 1280, 1000) << QRect(2020, 100, 522, 370) << QMargins()
+        << QList<QSize>{list} << QPoint(1969, 100) << QList<QPoint>{{2491, 100}};
     QTest::newRow("1920, two companions with room on both sides: the main window stays")
-        << screen(1920, 1080) << centred(1920) << QList<QSize>{list, wheel} << QPoint(699, 200)
-        << QList<QPoint>{{1221, 200}, {99, 200}};
+        << screen(1920, 1080) << centred(1920) << QMargins() << QList<QSize>{list, wheel}
+        << QPoint(699, 200) << QList<QPoint>{{1221, 200}, {99, 200}};
     QTest::newRow("1920, two companions without: the row centred, the first on the right")
-        << screen(1920, 1080) << QRect(900, 200, 522, 370) << QList<QSize>{list, wheel}
-        << QPoint(669, 200) << QList<QPoint>{{1191, 200}, {69, 200}};
+        << screen(1920, 1080) << QRect(900, 200, 522, 370) << QMargins()
+        << QList<QSize>{list, wheel} << QPoint(669, 200) << QList<QPoint>{{1191, 200}, {69, 200}};
+    // A frame of 1 pixel about, 30 above: 738 + 522 + 662 is 2 pixels too wide for the right.
+    const QMargins frame(1, 30, 1, 1);
+    QTest::newRow("1920, the list's frame counted: to the left")
+        << screen(1920, 1080) << QRect(738, 100, 522, 370) << frame << QList<QSize>{list}
+        << QPoint(738, 100) << QList<QPoint>{{76, 100}};
+    QTest::newRow("1920, framed, just fits on the right")
+        << screen(1920, 1080) << QRect(736, 100, 522, 370) << frame << QList<QSize>{list}
+        << QPoint(736, 100) << QList<QPoint>{{1258, 100}};
+    QTest::newRow("1280, framed: the pair centred with both frames")
+        << screen(1280, 720) << centred(1280) << frame << QList<QSize>{list} << QPoint(48, 200)
+        << QList<QPoint>{{570, 200}};
+    QTest::newRow("1280 × 720, framed, low on the screen: the whole frame kept within it")
+        << screen(1280, 720) << QRect(379, 400, 522, 370) << frame << QList<QSize>{list}
+        << QPoint(48, 400) << QList<QPoint>{{570, 229}};
     QTest::newRow("1280, two companions: the outer ones against the edges")
-        << screen(1280, 720) << centred(1280) << QList<QSize>{list, wheel} << QPoint(349, 200)
-        << QList<QPoint>{{620, 200}, {0, 200}};
+        << screen(1280, 720) << centred(1280) << QMargins() << QList<QSize>{list, wheel}
+        << QPoint(349, 200) << QList<QPoint>{{620, 200}, {0, 200}};
 }
 
 // Where the windows go, for the screens users have, from the frames alone.
@@ -171,10 +191,11 @@ void TestAlternativesWindow::besideTheMainWindow()
 {
     QFETCH(QRect, screen);
     QFETCH(QRect, main);
+    QFETCH(QMargins, frame);
     QFETCH(QList<QSize>, beside);
     QFETCH(QPoint, mainAt);
     QFETCH(QList<QPoint>, besideAt);
-    const Arrangement placed = Arrange(main, beside, screen);
+    const Arrangement placed = Arrange(main, frame, beside, screen);
     QCOMPARE(placed.main, mainAt);
     QCOMPARE(placed.companions, besideAt);
 }
@@ -557,6 +578,91 @@ void TestAlternativesWindow::columnsInView()
     const int frames = window->frameGeometry().width() + form_->frameGeometry().width();
     if (window->screen()->availableGeometry().width() >= 1280)
         QVERIFY2(frames <= 1280, qPrintable(QString::number(frames)));
+}
+
+// Opened on a real screen, both windows stand whole within it, frames and all,
+// and neither covers the other where the screen is wide enough for both.
+void TestAlternativesWindow::besideOnTheScreen()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->availableGeometry();
+    // A window manager frames the window a moment after it maps.
+    if (form_->frameGeometry() != form_->geometry())
+        QTRY_VERIFY(window->frameGeometry() != window->geometry());
+    const QRect list = window->frameGeometry(), main = form_->frameGeometry();
+    const QString where = QStringLiteral("list %1,%2 %3×%4, main %5,%6 %7×%8 on %9 px")
+                              .arg(list.x())
+                              .arg(list.y())
+                              .arg(list.width())
+                              .arg(list.height())
+                              .arg(main.x())
+                              .arg(main.y())
+                              .arg(main.width())
+                              .arg(main.height())
+                              .arg(screen.width());
+    QVERIFY2(screen.contains(list) && screen.contains(main), qPrintable(where));
+    if (list.width() + main.width() <= screen.width())
+        QVERIFY2(!list.intersects(main), qPrintable(where));
+}
+
+// Rows copied from a table sorted by a heading are the rows shown, in the order shown.
+void TestAlternativesWindow::copiesTheRowsAsSorted()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    table->sortByColumn(AlternativesModel::Diameter, Qt::AscendingOrder);
+    table->selectionModel()->select(table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect
+                                                                     | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    const QStringList shown = Rows(window);
+    QCOMPARE(copied.size(), 5); // the reference, the headings, two rows and the last line end
+    QCOMPARE(QString(copied[2]).replace(u'\t', u' '), shown[0]);
+    QCOMPARE(QString(copied[3]).replace(u'\t', u' '), shown[1]);
+    QVERIFY(shown[0].startsWith(QStringLiteral("195/50 R14 ")));
+}
+
+// "Rozmiar" sorts by rim, then width, then profile, as a shop lists sizes.
+void TestAlternativesWindow::sizesSortAsAShopListsThem()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    window->findChild<QTableView*>()->sortByColumn(AlternativesModel::Size, Qt::AscendingOrder);
+    QStringList sizes;
+    for (const QString& row : Rows(window))
+        sizes << row.section(u' ', 0, 1);
+    QCOMPARE(sizes.mid(0, 7), (QStringList{"155/80 R12", "165/75 R12", "165/80 R12", "175/75 R12",
+                                           "185/70 R12", "195/65 R12", "145/80 R13"}));
+    QCOMPARE(sizes.constLast(), QStringLiteral("195/45 R15"));
+}
+
+void TestAlternativesWindow::unusableReference_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("unused"); // the figures the line names
+    QTest::newRow("the rim") << QStringList{"1=11"} << "rozmiar felgi";
+    QTest::newRow("the width") << QStringList{"3=0"} << "szerokość opony";
+    QTest::newRow("the profile") << QStringList{"5=44"} << "profil opony";
+    QTest::newRow("the rim and the profile")
+        << QStringList{"1=11", "5=81"} << "rozmiar felgi, profil opony";
+}
+
+// While the reference cannot be used, the line names exactly the figures that cannot.
+void TestAlternativesWindow::unusableReference()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, unused);
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    Type(typed, sep_);
+    QCOMPARE(Line(window, "countLine")->text(),
+             "Brak zamienników: wzorcowa opona nie ma poprawnej liczby w polu: " + unused + u'.');
+    QCOMPARE(Rows(window).size(), 0);
 }
 
 QTEST_MAIN(TestAlternativesWindow)

@@ -305,13 +305,15 @@ void Form1::ShowBeside(QDialog* opening)
         if (window && window != opening && window->isVisible())
             beside << window;
     beside << opening;
-    // Before a window is first shown the window manager has not framed it yet; its frame is then
-    // taken to be as thick as this one's.
-    const QSize border = frameGeometry().size() - size();
-    QList<QSize> frames;
+    // A window not yet shown has no frame yet: every window's is taken to be as thick as this
+    // one's, which the window manager has framed.
+    const QRect client = geometry(), outer = frameGeometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    QList<QSize> sizes;
     for (const QWidget* window : beside)
-        frames << (window->isVisible() ? window->frameGeometry().size() : window->size() + border);
-    const Arrangement placed = Arrange(frameGeometry(), frames, screen()->availableGeometry());
+        sizes << window->size();
+    const Arrangement placed = Arrange(outer, frame, sizes, screen()->availableGeometry());
     move(placed.main);
     for (qsizetype i = 0; i < beside.size(); ++i)
         beside[i]->move(placed.companions[i]);

@@ -12,11 +12,15 @@ int Level(int top, int height, const QRect& screen)
 
 } // namespace
 
-Arrangement Arrange(const QRect& mainFrame, const QList<QSize>& companions, const QRect& screen)
+Arrangement Arrange(const QRect& mainFrame, const QMargins& frame, const QList<QSize>& clients,
+                    const QRect& screen)
 {
     Arrangement placed{mainFrame.topLeft(), {}};
-    if (companions.isEmpty())
+    if (clients.isEmpty())
         return placed;
+    QList<QSize> companions;
+    for (const QSize& client : clients)
+        companions << client.grownBy(frame);
     const int width = mainFrame.width();
     const int right = companions[0].width();
     const int left = companions.size() > 1 ? companions[1].width() : 0;
