@@ -1,4 +1,5 @@
 #include "menus.h"
+#include "tooltips.h"
 #include "windowsupport.h"
 
 #include <QAccessible>
@@ -46,6 +47,13 @@ private slots:
     void resultBoxesTakeNoPaste();
     void undoAfterASplitPaste_data();
     void undoAfterASplitPaste();
+    void fillUndoShowsFiguresFromTheirStart();
+    void aNewFillAfterAnUndoIsItsOwnStep();
+    void aNewPasteTellsItsOwnReason_data();
+    void aNewPasteTellsItsOwnReason();
+    void leftButtonPastesNoSelection();
+    void toolTipTextMadeReadable_data();
+    void toolTipTextMadeReadable();
     void longPasteIsCut();
     void pastedWhiteSpaceIsIgnored();
     void boxStates_data();
@@ -652,6 +660,11 @@ void TestForm1::loadAndSpeed_data()
         << QStringList{ref91V} << 9
         << "Nośność i prędkość nieznane: 185/60 R13 nie ma znanego indeksu nośności i prędkości; "
            "wklej jego pełne oznaczenie, np. „205/55 R16 91V”.";
+    // Pasted, but with no service description: as unknown as a typed size.
+    QTest::newRow("a candidate pasted without its service, the reference typed")
+        << QStringList{"paste 2=205/55 R16"} << 9
+        << "Nośność i prędkość nieznane: żadna z opon nie ma znanego indeksu nośności i "
+           "prędkości; wklej ich pełne oznaczenia, np. „205/55 R16 91V”.";
     QTest::newRow("the reference's incomplete")
         << QStringList{"paste 1=205/55 R16 91", cand91V} << 9
         << "Nośność i prędkość nieznane: wzorcowa opona 205/55 R16 nie ma znanego indeksu "
@@ -898,6 +911,122 @@ void TestForm1::undoAfterASplitPaste()
     }
     ask(box(undoIn), QKeySequence::Redo);
     QCOMPARE(inputs(), redone);
+}
+
+// Undone and redone, a fill leaves each box showing its figure from its first
+// character, as a fill itself does.
+void TestForm1::fillUndoShowsFiguresFromTheirStart()
+{
+    Paste(box(3), QStringLiteral("205/55 R16 91V"));
+    for (QKeySequence::StandardKey step : {QKeySequence::Undo, QKeySequence::Redo}) {
+        box(3)->setFocus();
+        QTest::keySequence(box(3), QKeySequence(step));
+        for (int n : {1, 3, 5})
+            QCOMPARE(box(n)->cursorPosition(), 0);
+    }
+}
+
+// A size pasted after the last one was undone is a step of its own, which its own undo takes
+// back whole.
+void TestForm1::aNewFillAfterAnUndoIsItsOwnStep()
+{
+    const auto reference = [this] {
+        return QStringList{box(1)->text(), box(3)->text(), box(5)->text()};
+    };
+    Paste(box(3), QStringLiteral("205/55 R16"));
+    QTest::keySequence(box(3), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(reference(), (QStringList{"13", "165", "70"}));
+    Paste(box(5), QStringLiteral("225/45 R17"));
+    QCOMPARE(reference(), (QStringList{"17", "225", "45"}));
+    QTest::keySequence(box(1), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(reference(), (QStringList{"13", "165", "70"}));
+    QTest::keySequence(box(1), QKeySequence(QKeySequence::Redo));
+    QCOMPARE(reference(), (QStringList{"17", "225", "45"}));
+}
+
+void TestForm1::aNewPasteTellsItsOwnReason_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("reason"); // what the tooltip says after the second
+    QTest::newRow("an inch size after a size without its rim")
+        << "205/55"
+        << "31x10.50 R15"
+        << "Rozmiary calowe, takie jak „31x10.50 R15”, nie są obsługiwane; wklej rozmiar np. "
+           "jako „205/55 R16 91V”.";
+    QTest::newRow("no profile after no rim")
+        << "205/55"
+        << "185R14"
+        << "Nie rozpoznano rozmiaru opony: brak w nim profilu; wklej go np. jako „205/55 R16 "
+           "91V”.";
+    QTest::newRow("a text that is no size at all drops the note") << "205/55"
+                                                                  << "abc"
+                                                                  << "";
+}
+
+// A second paste that is not split says its own reason, and only its own.
+void TestForm1::aNewPasteTellsItsOwnReason()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, reason);
+    QLineEdit* edit = box(3);
+    const QString accepted = edit->toolTip();
+    Paste(edit, first);
+    Paste(edit, second);
+    const QString notANumber =
+        QStringLiteral(". To nie jest liczba: wpisz samą liczbę, bez jednostki");
+    QCOMPARE(edit->toolTip(), reason.isEmpty() ? accepted + notANumber : accepted + u'\n' + reason);
+}
+
+// X11's selection is pasted by the middle button; the left one only places the cursor.
+void TestForm1::leftButtonPastesNoSelection()
+{
+    if (!CanPasteBy(QStringLiteral("middle")))
+        QSKIP("this platform has no selection");
+    QGuiApplication::clipboard()->setText(QStringLiteral("205/55 R16 91V"), QClipboard::Selection);
+    QTest::mouseClick(box(3), Qt::LeftButton, {}, box(3)->rect().center());
+    QCOMPARE(box(1)->text(), QStringLiteral("13"));
+    QCOMPARE(box(3)->text(), QStringLiteral("165"));
+    QTest::mouseClick(box(3), Qt::MiddleButton, {}, box(3)->rect().center());
+    QCOMPARE(box(3)->text(), QStringLiteral("205"));
+}
+
+void TestForm1::toolTipTextMadeReadable_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QColor>("shown");
+    // A light grey, as Wine's windowsvista takes from its theme: 2,7:1 on white.
+    QTest::newRow("Wine's grey: black")
+        << QColor(0xa0, 0xa0, 0xa0) << QColor(Qt::white) << QColor(Qt::black);
+    // 3,95:1: readable by 3:1, not by 4,5:1.
+    QTest::newRow("between 3:1 and 4,5:1: black")
+        << QColor(0x80, 0x80, 0x80) << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("4,5:1 and more: kept")
+        << QColor(0x70, 0x70, 0x70) << QColor(Qt::white) << QColor(0x70, 0x70, 0x70);
+    QTest::newRow("a dark ground: white")
+        << QColor(0x60, 0x60, 0x60) << QColor(0x20, 0x20, 0x20) << QColor(Qt::white);
+    // #767676 stands 4,54:1 from white and 4,62:1 from black: the more readable is black.
+    QTest::newRow("a middle grey ground: the more readable, black")
+        << QColor(0x80, 0x80, 0x80) << QColor(0x76, 0x76, 0x76) << QColor(Qt::black);
+}
+
+// A tooltip's text is at 4.5:1 against its ground or more in every colour group, the style's
+// own kept where it is, else black or white, whichever stands out more.
+void TestForm1::toolTipTextMadeReadable()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, ground);
+    QFETCH(QColor, shown);
+    QPalette palette;
+    for (QPalette::ColorGroup group : kGroups) {
+        palette.setColor(group, QPalette::ToolTipText, text);
+        palette.setColor(group, QPalette::ToolTipBase, ground);
+    }
+    const QPalette readable = ToolTips::Readable(palette);
+    for (QPalette::ColorGroup group : kGroups)
+        QCOMPARE(readable.color(group, QPalette::ToolTipText), shown);
 }
 
 void TestForm1::longPasteIsCut()

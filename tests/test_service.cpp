@@ -123,6 +123,9 @@ void TestService::judgement_data()
     QTest::newRow("a winter tyre below Q") << "205/55 R16 91V"
                                            << "205/55 R16 91P 3PMSF"
                                            << "+--+--";
+    QTest::newRow("a 3PMSF tyre fast enough needs no exception") << "205/55 R16 91H"
+                                                                 << "205/55 R16 91V 3PMSF"
+                                                                 << "++----";
     QTest::newRow("M+S alone is no snowflake") << "205/55 R16 91V"
                                                << "205/55 R16 91H M+S"
                                                << "+----+";
