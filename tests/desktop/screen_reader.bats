@@ -8,14 +8,24 @@
 # translators'). The checks run in order, as a user goes on from one to the next.
 #   ROLVANT=PROGRAM bats screen_reader.bats
 # Every check is skipped while another Orca of this user runs, since starting
-# a second one would replace it.
+# a second one would replace it; where CI is set, the file fails instead,
+# naming the other Orca, so that nothing only Orca hears gets through.
 
 load ../harness
+
+# Another Orca of this user: skipped, or under CI a failure naming it.
+orca_busy() { # WHAT
+    if [ -n "${CI:-}" ]; then
+        echo "$1: $(pgrep -a -u "$(id -u)" -x orca | tr '\n' ' ')" >&2
+        return 1
+    fi
+    export ORCA_BUSY=1
+}
 
 setup_file() {
     harness_setup
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
-        export ORCA_BUSY=1
+        orca_busy "another Orca of this user runs, and a second would replace it"
         return
     fi
     local home=$BATS_FILE_TMPDIR/home terminal
@@ -44,9 +54,14 @@ CONF
     for _ in $(seq 50); do [ -s "$BATS_FILE_TMPDIR/terminal" ] && break; sleep 0.1; done
     terminal=$(head -n1 "$BATS_FILE_TMPDIR/terminal")
     orca --debug-file="$terminal" >"$BATS_FILE_TMPDIR/orca.out" 2>&1 3>&- &
-    track $!
+    local orca=$!
+    track "$orca"
     # Orca is ready once it has said that it is on.
     for _ in $(seq 300); do grep -qa 'SPEECH OUTPUT' "$ORCA_LOG" && break; sleep 0.1; done
+    # Another Orca started at the same moment replaces this one, which then hears nothing.
+    if [ "$(pgrep -u "$(id -u)" -x orca)" != "$orca" ]; then
+        orca_busy "another Orca of this user started with this one, and replaced it"
+    fi
 }
 
 setup() {

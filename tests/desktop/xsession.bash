@@ -69,8 +69,10 @@ xs_wait_window() { # TITLE SECONDS
     echo "$found"
 }
 
-# Starts a program in the background and waits up to 20 seconds for its
-# window; exports APP_PID and WIN. The program's exit status is kept in a
+# Starts a program in the background and waits for its window for as long as
+# the program runs (a Wine start on a busy machine can take long), up to
+# XS_LAUNCH_SECONDS (600) by the clock, within the test's own time-out;
+# exports APP_PID and WIN. The program's exit status is kept in a
 # file, so that xs_wait_exit works from any test of a bats file. A program
 # started before and still running (its test failed) is stopped first, so
 # that its window is never taken for the new one's.
@@ -93,7 +95,15 @@ xs_launch() { # TITLE COMMAND...
     APP_PID=$(cat "$CLEANUP_DIR/app.pid")
     track "$APP_PID"
     export APP_PID WIN=
-    if WIN=$(xs_wait_window "$title" 20); then
+    local deadline=$((SECONDS + ${XS_LAUNCH_SECONDS:-600}))
+    until WIN=$(xs_find_window "$title") && [ -n "$WIN" ]; do
+        if [ -s "$CLEANUP_DIR/app.status" ] || [ "$SECONDS" -ge "$deadline" ]; then
+            WIN=
+            break
+        fi
+        sleep 0.1
+    done
+    if [ -n "$WIN" ]; then
         echo "$WIN" >"$CLEANUP_DIR/app.win"
         return 0
     fi
