@@ -1,0 +1,100 @@
+// Any figures: judging a candidate's load and speed against the reference's,
+// and the whole replacement with its diameter, never crashes, and the verdict
+// opens as the load and speed given call for; the list of sizes that may
+// replace a reference never crashes and lists only sizes within the window's
+// ranges and its band, nearest first.
+//
+// Input: bytes. 0-1 and 2-3: each tyre's load indices (55 to 144, some off the
+// table), 4-5: their speed symbols (any letter, '(' for Y in brackets), 6-7:
+// their marks (bit 0 XL, bit 1 M+S, bit 2 3PMSF), 8: the diameter's fit and
+// whether the rule of thumb's sizes are listed; the rest, up to three lines,
+// the reference's rim, width and profile as typed.
+#include "alternatives.h"
+#include "number_form.h"
+#include "service.h"
+
+#include <cstdint>
+#include <vector>
+
+using namespace rolvant;
+
+namespace {
+
+Designation Described(std::uint8_t index, std::uint8_t dual, std::uint8_t symbol,
+                      std::uint8_t marks)
+{
+    Designation d{16, 205, 55, std::nullopt, false, false, {}};
+    ServiceDescription service{{55 + index % 90}, char('A' + symbol % 26), false};
+    if (dual % 3 == 0)
+        service.loadIndices.push_back(55 + dual % 90);
+    if (symbol % 29 == 28)
+        service.speedSymbol = 'Y', service.inBrackets = true;
+    d.service = service;
+    if (marks & 1)
+        d.marks.push_back("XL");
+    if (marks & 2)
+        d.marks.push_back("M+S");
+    if (marks & 4)
+        d.marks.push_back("3PMSF");
+    return d;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 9)
+        return 0;
+    const Designation reference = Described(data[0], data[1], data[4], data[6]);
+    const Designation candidate = Described(data[2], data[3], data[5], data[7]);
+    const Fit fit = Fit(data[8] % 3);
+    const auto judged = JudgeLoadAndSpeed(reference, candidate);
+    FUZZ_CHECK(judged.has_value() == (RatingOf(reference) && RatingOf(candidate)));
+    const Replacement verdict = JudgeReplacement(fit, judged);
+    if (judged) {
+        const bool snowflake = candidate.marks.size() > 0 && candidate.marks.back() == "3PMSF";
+        FUZZ_CHECK(judged->loadEnough == (judged->candidateKg >= judged->referenceKg));
+        FUZZ_CHECK(!judged->winterLowerSpeed
+                   || (!judged->speedEnough && snowflake && judged->candidate.kmh >= 160));
+        FUZZ_CHECK(!judged->slowWithoutSnowflake || (!judged->speedEnough && !snowflake));
+        const bool enough = judged->loadEnough && (judged->speedEnough || judged->winterLowerSpeed);
+        FUZZ_CHECK((verdict == Replacement::TooWeakOrSlow) == !enough);
+        FUZZ_CHECK((verdict == Replacement::FitsAsWinterTyre)
+                   == (enough && judged->winterLowerSpeed && fit == Fit::WithinReplacementBand));
+    }
+    if (!judged || verdict != Replacement::TooWeakOrSlow) {
+        const Replacement byDiameter = fit == Fit::WithinReplacementBand ? Replacement::Fits
+                                       : fit == Fit::WithinRuleOfThumb   ? Replacement::Borderline
+                                                                         : Replacement::DoesNotFit;
+        FUZZ_CHECK(
+            verdict == byDiameter
+            || (verdict == Replacement::FitsAsWinterTyre && byDiameter == Replacement::Fits));
+    }
+
+    // The reference as typed, its three lines after the first nine bytes.
+    std::vector<std::string> lines(3);
+    std::size_t line = 0;
+    for (std::size_t i = 9; i < size && line < 3; ++i) {
+        if (data[i] == '\n')
+            ++line;
+        else
+            lines[line].push_back(char(data[i]));
+    }
+    const bool wide = data[8] & 4;
+    const AlternativeList list =
+        Alternatives({InputValue(lines[0]), InputValue(lines[1]), InputValue(lines[2])}, ",", wide);
+    FUZZ_CHECK(list.sizes.empty() || list.reference.All());
+    double last = 0;
+    for (const Alternative& a : list.sizes) {
+        FUZZ_CHECK(a.rim >= 12 && a.rim <= 17 && a.width >= 125 && a.width <= 225 && a.profile >= 45
+                   && a.profile <= 80);
+        FUZZ_CHECK(a.comparison.fit == Fit::WithinReplacementBand
+                   || (wide && a.comparison.fit == Fit::WithinRuleOfThumb));
+        const double change =
+            std::abs(*TextToNumber(TwoDecimals(a.comparison.diameterChange, "."), "."));
+        FUZZ_CHECK(change >= last);
+        last = change;
+        FUZZ_CHECK(a.rims.narrowest <= a.rims.measuring && a.rims.measuring <= a.rims.widest);
+    }
+    return 0;
+}
