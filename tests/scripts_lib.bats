@@ -41,6 +41,17 @@ strict() {
     assert_output "done"
 }
 
+@test "cleanup gives a process that takes a second to end on the request the time to end" {
+    strict 'bash -c "trap \"sleep 1; echo ended >'"'"'$BATS_TEST_TMPDIR/said'"'"'; exit 0\" TERM
+            while :; do sleep 0.1; done" >/dev/null 2>&1 3>&- & pid=$!
+        track $pid
+        sleep 0.2
+        cleanup
+        cat "$BATS_TEST_TMPDIR/said"'
+    assert_success
+    assert_output "ended"
+}
+
 @test "display_start points the programs it is for at its X display alone" {
     strict 'export WAYLAND_DISPLAY=wayland-elsewhere
         display_start

@@ -74,3 +74,11 @@ PY
     assert_line "test: cannot read the workflows of CMakePresets.json"
     refute_line --partial "ran: "
 }
+
+@test "an empty list of workflows fails at once, before any stage" {
+    echo '{"version": 6, "workflowPresets": []}' >"$tree/CMakePresets.json"
+    run_tests
+    assert_failure 1
+    assert_line "test: cannot read the workflows of CMakePresets.json"
+    refute_line --partial "ran: "
+}

@@ -26,13 +26,7 @@ setup() {
 
 # An older version, made from the same files with one more of its own.
 @test "an older version is installed with its own file, and listed as 0.9.0" {
-    # shellcheck disable=SC2016 # $INSTDIR is the installer's own
-    sed -e '/^!macro InstallFiles/a\    SetOutPath "$INSTDIR"\n    File "/oname=stary.txt" "'"$BUILD_DIR"'/files.nsh"' \
-        -e '/^!macro RemoveFiles/a\    Delete "$INSTDIR\\stary.txt"' \
-        "$BUILD_DIR/files.nsh" >"$WINEPREFIX/files-old.nsh"
-    makensis -V1 -DVERSION=0.9.0 -DFILES="$WINEPREFIX/files-old.nsh" \
-        -DOUTFILE="$WINEPREFIX/rolvant-0.9.0-setup.exe" -X"SetCompressor zlib" \
-        "$BATS_TEST_DIRNAME/../../packaging/windows/rolvant.nsi" >/dev/null
+    make_older_installer "$WINEPREFIX/rolvant-0.9.0-setup.exe"
     run_silently "$WINEPREFIX/rolvant-0.9.0-setup.exe" /S
     [ -f "$program_dir/stary.txt" ]
     assert_equal "$(uninstall_value DisplayVersion)" 0.9.0

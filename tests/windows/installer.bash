@@ -75,6 +75,17 @@ in_place() {
     echo "_?=$(winepath -s 'C:\Program Files\Rolvant')"
 }
 
+# An older version's installer, 0.9.0, made from the same files with one more of its own,
+# stary.txt.
+make_older_installer() { # OUTFILE
+    # shellcheck disable=SC2016 # $INSTDIR is the installer's own
+    sed -e '/^!macro InstallFiles/a\    SetOutPath "$INSTDIR"\n    File "/oname=stary.txt" "'"$BUILD_DIR"'/files.nsh"' \
+        -e '/^!macro RemoveFiles/a\    Delete "$INSTDIR\\stary.txt"' \
+        "$BUILD_DIR/files.nsh" >"$1.nsh"
+    makensis -V1 -DVERSION=0.9.0 -DFILES="$1.nsh" -DOUTFILE="$1" -X"SetCompressor zlib" \
+        "$BATS_TEST_DIRNAME/../../packaging/windows/rolvant.nsi" >/dev/null
+}
+
 # The next version's installer, 9.9.9, made from the same files.
 make_next_installer() { # OUTFILE
     makensis -V1 -DVERSION=9.9.9 -DFILES="$BUILD_DIR/files.nsh" -DOUTFILE="$1" \
