@@ -17,16 +17,16 @@ setup_file() {
 
 setup() {
     load installer
-    chosen="$WINEPREFIX/drive_c/Moje programy/Rolvant"
+    chosen="$WINEPREFIX/drive_c/Programy/Rolvant"
 }
 
 @test "an older version is installed into a folder of the user's choice" {
     make_older_installer "$WINEPREFIX/rolvant-0.9.0-setup.exe"
-    # NSIS takes the folder last and unquoted, spaces and all.
-    run_silently "$WINEPREFIX/rolvant-0.9.0-setup.exe" /S '/D=C:\Moje programy\Rolvant'
+    # NSIS takes the folder last and unquoted; wine would quote one with spaces.
+    run_silently "$WINEPREFIX/rolvant-0.9.0-setup.exe" /S '/D=C:\Programy\Rolvant'
     [ -f "$chosen/rolvant.exe" ] || fail "no rolvant.exe in the chosen folder"
     [ -f "$chosen/stary.txt" ]
-    assert_equal "$(uninstall_value InstallLocation)" 'C:\Moje programy\Rolvant'
+    assert_equal "$(uninstall_value InstallLocation)" 'C:\Programy\Rolvant'
 }
 
 @test "this version, given no folder, installs over it there and not into the default folder" {
@@ -35,5 +35,5 @@ setup() {
     [ ! -e "$chosen/stary.txt" ] || fail "the older version's own file is left in the chosen folder"
     [ ! -e "$program_dir" ] || fail "something was installed into the default folder: $(ls "$program_dir")"
     assert_equal "$(uninstall_value DisplayVersion)" "$VERSION"
-    assert_equal "$(uninstall_value InstallLocation)" 'C:\Moje programy\Rolvant'
+    assert_equal "$(uninstall_value InstallLocation)" 'C:\Programy\Rolvant'
 }
