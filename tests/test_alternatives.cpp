@@ -18,6 +18,7 @@ private slots:
     void lists();
     void referenceNotUsable_data();
     void referenceNotUsable();
+    void figuresAsTheWindowWouldShowThem_data();
     void figuresAsTheWindowWouldShowThem();
     void cutByTheWindowsRanges_data();
     void cutByTheWindowsRanges();
@@ -145,16 +146,29 @@ void TestAlternatives::referenceNotUsable()
         QCOMPARE(used[i], i != unused);
 }
 
+void TestAlternatives::figuresAsTheWindowWouldShowThem_data()
+{
+    QTest::addColumn<QStringList>("reference");
+    QTest::newRow("205/55 R16") << QStringList{"16", "205", "55"};
+    // 304,8 + 112,5 is 417,29999999999995 as computed, 417,3 as its box shows it.
+    QTest::newRow("125/45 R12: a diameter that rounds to its box's figure")
+        << QStringList{"12", "125", "45"};
+}
+
 // Each row's diameter and comparison are what the main window would show
 // with that size typed as the candidate.
 void TestAlternatives::figuresAsTheWindowWouldShowThem()
 {
-    const rolvant::Tyre reference{InputValue(std::string("16")), InputValue(std::string("205")),
-                                  InputValue(std::string("55"))};
-    for (const rolvant::Alternative& a : Alternatives(reference, ",", true).sizes) {
-        const rolvant::StoredInputs typed{reference,
-                                          {double(a.rim), double(a.width), double(a.profile)}};
-        const rolvant::Results shown = rolvant::RecalculationPass(typed, ",");
+    QFETCH(QStringList, reference);
+    const rolvant::Tyre typed{InputValue(reference[0].toStdString()),
+                              InputValue(reference[1].toStdString()),
+                              InputValue(reference[2].toStdString())};
+    const auto list = Alternatives(typed, ",", true);
+    QVERIFY(!list.sizes.empty());
+    for (const rolvant::Alternative& a : list.sizes) {
+        const rolvant::StoredInputs both{typed,
+                                         {double(a.rim), double(a.width), double(a.profile)}};
+        const rolvant::Results shown = rolvant::RecalculationPass(both, ",");
         QCOMPARE(a.diameter, *shown[rolvant::Result::CandidateDiameter]);
         QVERIFY(shown.comparison);
         QVERIFY_EXACT(a.comparison.diameterChange, shown.comparison->diameterChange);
