@@ -6,6 +6,28 @@
 using rolvant::Alternatives;
 using rolvant::InputValue;
 
+namespace {
+
+// The list for a reference typed as a comma locale writes it, read with this separator.
+rolvant::AlternativeList ListFor(const QStringList& reference, bool withinRuleOfThumb,
+                                 std::string_view sep = ",")
+{
+    const auto typed = [&](int i) { return InputValue(Localize(reference[i].toStdString(), sep)); };
+    return Alternatives({typed(0), typed(1), typed(2)}, sep, withinRuleOfThumb);
+}
+
+// A size of the list as the tables write it: "145/80 R13 +0,18".
+QString Shown(const rolvant::Alternative& a)
+{
+    return QStringLiteral("%1/%2 R%3 %4")
+        .arg(a.width)
+        .arg(a.profile)
+        .arg(a.rim)
+        .arg(QString::fromStdString(rolvant::TwoDecimals(a.comparison.diameterChange, ",", true)));
+}
+
+} // namespace
+
 // The sizes that may replace a reference, against lists worked out apart from
 // the code, in Python, from the same steps, the diameters as the window writes
 // them, and the change judged on its two decimals.
@@ -107,19 +129,11 @@ void TestAlternatives::lists()
     QFETCH(bool, withinRuleOfThumb);
     QFETCH(QStringList, sizes);
     for (std::string_view sep : kSeparators) {
-        const auto typed = [&](int i) {
-            return InputValue(Localize(reference[i].toStdString(), sep));
-        };
-        const auto list = Alternatives({typed(0), typed(1), typed(2)}, sep, withinRuleOfThumb);
+        const auto list = ListFor(reference, withinRuleOfThumb, sep);
         QVERIFY(list.reference.All());
         QStringList shown;
         for (const rolvant::Alternative& a : list.sizes)
-            shown << QStringLiteral("%1/%2 R%3 %4")
-                         .arg(a.width)
-                         .arg(a.profile)
-                         .arg(a.rim)
-                         .arg(QString::fromStdString(
-                             rolvant::TwoDecimals(a.comparison.diameterChange, ",", true)));
+            shown << Shown(a);
         QCOMPARE(shown, sizes);
     }
 }
@@ -138,8 +152,7 @@ void TestAlternatives::referenceNotUsable()
 {
     QFETCH(QStringList, reference);
     QFETCH(int, unused);
-    const auto typed = [&](int i) { return InputValue(reference[i].toStdString()); };
-    const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
+    const auto list = ListFor(reference, true);
     QVERIFY(list.sizes.empty());
     const bool used[] = {list.reference.rim, list.reference.width, list.reference.profile};
     for (int i = 0; i < 3; ++i)
@@ -200,8 +213,7 @@ void TestAlternatives::cutByTheWindowsRanges()
 {
     QFETCH(QStringList, reference);
     QFETCH(QString, cut);
-    const auto typed = [&](int i) { return InputValue(reference[i].toStdString()); };
-    const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
+    const auto list = ListFor(reference, true);
     const auto sign = [](bool b) { return b ? QStringLiteral("+") : QStringLiteral("-"); };
     QCOMPARE(sign(list.rimsCutAbove) + sign(list.rimsCutBelow) + sign(list.widthsCut), cut);
 }
@@ -227,11 +239,9 @@ void TestAlternatives::onTheReferencesWheel()
     QFETCH(QString, size);
     QFETCH(QString, rims);
     QFETCH(bool, onWheel);
-    const rolvant::Tyre reference{InputValue(std::string("16")), InputValue(std::string("205")),
-                                  InputValue(std::string("55"))};
-    const auto list = Alternatives(reference, ",", true);
+    const auto list = ListFor({"16", "205", "55"}, true);
     const auto found = std::find_if(list.sizes.cbegin(), list.sizes.cend(), [&](const auto& a) {
-        return QStringLiteral("%1/%2 R%3").arg(a.width).arg(a.profile).arg(a.rim) == size;
+        return Shown(a).startsWith(size + u' ');
     });
     QVERIFY(found != list.sizes.cend());
     const QStringList widths = rims.split(u' ');
@@ -258,18 +268,10 @@ void TestAlternatives::tiesAndTheirOrder()
 {
     QFETCH(QStringList, reference);
     QFETCH(QStringList, first);
-    const auto typed = [&](int i) { return InputValue(reference[i].toStdString()); };
-    const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
+    const auto list = ListFor(reference, true);
     QStringList shown;
-    for (std::size_t i = 0; i < std::size_t(first.size()) && i < list.sizes.size(); ++i) {
-        const rolvant::Alternative& a = list.sizes[i];
-        shown << QStringLiteral("%1/%2 R%3 %4")
-                     .arg(a.width)
-                     .arg(a.profile)
-                     .arg(a.rim)
-                     .arg(QString::fromStdString(
-                         rolvant::TwoDecimals(a.comparison.diameterChange, ",", true)));
-    }
+    for (std::size_t i = 0; i < std::size_t(first.size()) && i < list.sizes.size(); ++i)
+        shown << Shown(list.sizes[i]);
     QCOMPARE(shown, first);
 }
 
@@ -290,8 +292,7 @@ void TestAlternatives::rimsReached()
     QFETCH(QStringList, reference);
     QFETCH(int, lowest);
     QFETCH(int, highest);
-    const auto typed = [&](int i) { return InputValue(reference[i].toStdString()); };
-    const auto list = Alternatives({typed(0), typed(1), typed(2)}, ",", true);
+    const auto list = ListFor(reference, true);
     QVERIFY(!list.sizes.empty());
     const auto [low, high] = std::minmax_element(
         list.sizes.cbegin(), list.sizes.cend(),
