@@ -20,8 +20,8 @@ WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     const auto reader = [this](Side side) {
         return [this, side](const QString& text) { return PasteWheel(side, text); };
     };
-    const QString widths = Words::WheelAccepted(Words::Measure::Rim, sep);
-    const QString widthLimit = Words::WheelLimit(Words::Measure::Rim, sep);
+    const QString widths = Words::RimWidthAccepted(sep);
+    const QString widthLimit = Words::RimWidthLimit(sep);
     referenceWidth->Configure(widths, widthLimit, sep, &fill_, reader(Side::Reference));
     candidateWidth->Configure(widths, widthLimit, sep, &fill_, reader(Side::Candidate));
     referenceOffset->Configure(Words::OffsetAccepted(sep), Words::OffsetLimit(sep), sep, &fill_,
@@ -47,8 +47,7 @@ void WheelWindow::SetTyres(const std::optional<Tyre>& reference,
     Explain();
 }
 
-std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range,
-                                        bool halves) const
+std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range, bool halves)
 {
     if (box->text().trimmed().isEmpty()) {
         box->SetUsed(true);

@@ -50,7 +50,7 @@ private:
     void Explain();
     // A box's figure where it reads, lies in the range and, where asked, goes in halves; an
     // empty box is not known, and not marked.
-    std::optional<double> Read(InputBox* box, const rolvant::Range& range, bool halves) const;
+    std::optional<double> Read(InputBox* box, const rolvant::Range& range, bool halves);
     // A wheel pasted into one of a tyre's boxes fills its width and offset in one step.
     InputBox::PasteTaken PasteWheel(Side side, const QString& text);
     // What the rules give for one tyre on its wheel.

@@ -645,7 +645,7 @@ QString Moved(const QString& what, double mm, const QString& more, const QString
 
 } // namespace
 
-QString WheelAccepted(Measure, const std::string& sep)
+QString RimWidthAccepted(const std::string& sep)
 {
     return QStringLiteral("Dozwolone: %1–%2 cali, co pół cala")
         .arg(Figure(rolvant::kRimWidthRange.low, sep), Figure(rolvant::kRimWidthRange.high, sep));
@@ -664,7 +664,7 @@ QString PressureAccepted(const std::string& sep)
         .arg(Figure(rolvant::kPressureRange.low, sep), Figure(rolvant::kPressureRange.high, sep));
 }
 
-QString WheelLimit(Measure, const std::string& sep)
+QString RimWidthLimit(const std::string& sep)
 {
     return QStringLiteral(". Program liczy felgi szerokości od %1 do %2 cali, co pół cala")
         .arg(Figure(rolvant::kRimWidthRange.low, sep), Figure(rolvant::kRimWidthRange.high, sep));

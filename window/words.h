@@ -162,10 +162,10 @@ QString AlternativesEntry();
 // The wheel window's words. A rim width is written as a sidewall's "6,5J", a range as "5,5–7,5J".
 
 // What each of a wheel's boxes accepts, and why a number beyond that is not used.
-QString WheelAccepted(Measure what, const std::string& sep); // Rim: its width
+QString RimWidthAccepted(const std::string& sep); // a rim's width
 QString OffsetAccepted(const std::string& sep);
 QString PressureAccepted(const std::string& sep);
-QString WheelLimit(Measure what, const std::string& sep);
+QString RimWidthLimit(const std::string& sep);
 QString OffsetLimit(const std::string& sep);
 QString PressureLimit(const std::string& sep);
 
