@@ -42,7 +42,7 @@ AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool w
     // Nearest first by the change as the window shows it, to two decimals, so that two changes
     // shown alike are ordered by the size alone, not by the noise below them.
     const auto shown = [](const Alternative& a) {
-        return std::abs(*TextToNumber(TwoDecimals(a.comparison.diameterChange, "."), "."));
+        return std::abs(*TextToNumber(TwoDecimals(a.comparison.diameterChangePercent, "."), "."));
     };
     std::vector<std::pair<double, Alternative>> keyed;
     keyed.reserve(list.sizes.size());
@@ -60,7 +60,7 @@ AlternativeList Alternatives(const Tyre& reference, std::string_view sep, bool w
 
 bool FitsWheel(const Alternative& size, double rim, double rimWidth)
 {
-    return size.rim == rim && size.rims.narrowest <= rimWidth && rimWidth <= size.rims.widest;
+    return size.rim == rim && RimFitOf(size.rims, rimWidth) == RimFit::Fits;
 }
 
 } // namespace rolvant

@@ -264,7 +264,12 @@ std::optional<Designation> Size(Cursor& c)
     // Nothing glued to the rim but a mark: another figure would make it no rim.
     if (const Token* next = c.Peek(); next && !next->spaced && next->kind == Token::Number)
         return fail();
-    return Designation{*rim, *width, *profile, Service(c), zr, commercial, {}};
+    return Designation{.rim = *rim,
+                       .width = *width,
+                       .profile = *profile,
+                       .service = Service(c),
+                       .zr = zr,
+                       .commercial = commercial};
 }
 
 // The marks a size may carry after it, as shops write them, each with the one
@@ -409,6 +414,11 @@ std::string WrittenDesignation(const Designation& d)
     for (const std::string& mark : d.marks)
         written += ' ' + mark;
     return written;
+}
+
+bool HasMark(const Designation& d, std::string_view mark)
+{
+    return std::find(d.marks.cbegin(), d.marks.cend(), mark) != d.marks.cend();
 }
 
 } // namespace rolvant

@@ -23,11 +23,14 @@ struct Designation
     double rim;  // inches: a whole number, or one and a half (16.5)
     int width;   // mm
     int profile; // % of the width
-    std::optional<ServiceDescription> service;
+    std::optional<ServiceDescription> service = std::nullopt;
     bool zr = false;         // "ZR" in place of "R": a tyre for above 240 km/h
     bool commercial = false; // "C" or "LT" after the rim or the service, "LT" before the width
-    std::vector<std::string> marks; // the words after it, upper case: "XL", "M+S", "3PMSF"
+    std::vector<std::string> marks = {}; // the words after it, upper case: "XL", "M+S", "3PMSF"
 };
+
+// Whether the designation carries this mark after it ("XL", "M+S", "3PMSF").
+bool HasMark(const Designation& d, std::string_view mark);
 
 // Why a text that plainly tries to be a designation is not one this reader takes.
 enum class DesignationProblem {

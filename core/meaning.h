@@ -41,7 +41,7 @@ enum class Fit {
 struct Comparison
 {
     double referenceDiameter, candidateDiameter; // mm
-    double diameterChange;                       // %: 100 · (D2 − D1) / D1
+    double diameterChangePercent;                // 100 · (D2 − D1) / D1
     double clearanceChange;                      // mm: (D2 − D1) / 2
     Fit fit;
 };

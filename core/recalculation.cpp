@@ -40,7 +40,7 @@ ReferenceReading ReadReference(const Tyre& reference, std::string_view sep)
     reading.use = {InRange(kRimRange, rim), InRange(kWidthRange, width),
                    InRange(kProfileRange, profile)};
     if (reading.use.All())
-        reading.figures = std::array{*rim, *width, *profile};
+        reading.figures = TyreFigures{*rim, *width, *profile};
     return reading;
 }
 
@@ -72,7 +72,7 @@ Results RecalculationPass(const StoredInputs& in, std::string_view sep)
         out[CandidateDiameter] = NumberToText(OverallDiameter(*rim2, *width2, *profile2), sep);
         d2 = *TextToNumber(*out[CandidateDiameter], sep);
         out.candidateGeometry = GeometryOf(*width2, *profile2, d2);
-        out.candidateFigures = std::array{*rim2, *width2, double(*profile2)};
+        out.candidateFigures = TyreFigures{*rim2, *width2, double(*profile2)};
     }
 
     if (!out.reference.All() || !out.candidate.All())

@@ -69,11 +69,17 @@ struct TyreUse
     bool All() const { return rim && width && profile; }
 };
 
-// The reference tyre's figures as a pass reads them: the rim (inches), width (mm) and profile
-// (%) where every one reads and lies in its range, and which of them do.
+// One tyre's figures as a pass uses them: the rim (inches), width (mm) and profile (%).
+struct TyreFigures
+{
+    double rim, width, profile;
+};
+
+// The reference tyre's figures as a pass reads them, where every one reads and lies in its
+// range, and which of them do.
 struct ReferenceReading
 {
-    std::optional<std::array<double, 3>> figures;
+    std::optional<TyreFigures> figures;
     TyreUse use;
 };
 ReferenceReading ReadReference(const Tyre& reference, std::string_view sep);
@@ -100,9 +106,9 @@ struct Results
     // explains: a tyre's diameter, and the comparison figures.
     std::optional<TyreGeometry> referenceGeometry, candidateGeometry;
     std::optional<Comparison> comparison;
-    // Each tyre's rim (inches), width (mm) and profile (%) as the pass used them, present exactly
-    // when it wrote that tyre's diameter.
-    std::optional<std::array<double, 3>> referenceFigures, candidateFigures;
+    // Each tyre's figures as the pass used them, present exactly when it wrote that tyre's
+    // diameter.
+    std::optional<TyreFigures> referenceFigures, candidateFigures;
 
     std::optional<std::string>& operator[](Result result)
     {

@@ -23,11 +23,6 @@ constexpr std::pair<char, int> kSpeedKmh[] = {
     {'N', 140}, {'P', 150}, {'Q', 160}, {'R', 170}, {'S', 180}, {'T', 190},
     {'U', 200}, {'H', 210}, {'V', 240}, {'W', 270}, {'Y', 300}};
 
-bool HasMark(const Designation& d, std::string_view mark)
-{
-    return std::find(d.marks.cbegin(), d.marks.cend(), mark) != d.marks.cend();
-}
-
 // A rating as a figure to compare: "(Y)" stands above every plain 300.
 int Rank(const SpeedRating& s)
 {
@@ -44,6 +39,13 @@ std::optional<int> LoadCapacity(int loadIndex)
     return kLoadKg[std::size_t(i)];
 }
 
+std::optional<int> LoadKg(const Designation& tyre)
+{
+    if (!tyre.service || tyre.service->loadIndices.empty())
+        return std::nullopt;
+    return LoadCapacity(tyre.service->loadIndices.front());
+}
+
 std::optional<SpeedRating> SpeedRatingOf(char symbol, bool inBrackets)
 {
     for (const auto& [s, kmh] : kSpeedKmh)
@@ -54,9 +56,9 @@ std::optional<SpeedRating> SpeedRatingOf(char symbol, bool inBrackets)
 
 std::optional<Rating> RatingOf(const Designation& tyre)
 {
-    if (!tyre.service || tyre.service->loadIndices.empty())
+    const auto kg = LoadKg(tyre);
+    if (!kg)
         return std::nullopt;
-    const auto kg = LoadCapacity(tyre.service->loadIndices.front());
     const auto speed = SpeedRatingOf(tyre.service->speedSymbol, tyre.service->inBrackets);
     if (!kg || !speed)
         return std::nullopt;
@@ -73,13 +75,15 @@ std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
     const bool speedEnough = Rank(rating2->speed) >= Rank(rating1->speed);
     const bool winter = !speedEnough && HasMark(candidate, "3PMSF");
     const bool fastEnoughForWinter = rating2->speed.kmh >= kLowestWinterKmh;
+    const bool winterLowerSpeed = winter && fastEnoughForWinter;
     return LoadAndSpeed{rating1->kg,
                         rating2->kg,
                         rating1->speed,
                         rating2->speed,
                         rating2->kg >= rating1->kg,
                         speedEnough,
-                        winter && fastEnoughForWinter,
+                        winterLowerSpeed,
+                        speedEnough || winterLowerSpeed,
                         winter && !fastEnoughForWinter,
                         !speedEnough && !HasMark(candidate, "3PMSF"),
                         HasMark(candidate, "XL") && !HasMark(reference, "XL")};
@@ -87,8 +91,7 @@ std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
 
 Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service)
 {
-    const bool speedAllowed = !service || service->speedEnough || service->winterLowerSpeed;
-    if (service && (!service->loadEnough || !speedAllowed))
+    if (service && !service->Enough())
         return Replacement::TooWeakOrSlow;
     switch (diameter) {
     case Fit::WithinReplacementBand:

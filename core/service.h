@@ -13,6 +13,10 @@ namespace rolvant {
 // The load one tyre carries at this load index, in kg, for indices 60 to 140; nullopt otherwise.
 std::optional<int> LoadCapacity(int loadIndex);
 
+// The load one tyre carries by its single-mounting index (the first of two), in kg; nullopt where
+// no load index is written or it is not in the table.
+std::optional<int> LoadKg(const Designation& tyre);
+
 // The top speed a speed symbol allows, in km/h, for F to Y ('Y' in brackets: above 300 km/h);
 // nullopt for any other.
 struct SpeedRating
@@ -50,9 +54,13 @@ struct LoadAndSpeed
     bool loadEnough;            // the candidate carries at least the reference's kg
     bool speedEnough;           // and reaches at least its km/h, never judged by letter
     bool winterLowerSpeed;      // slower, but a 3PMSF tyre at Q or above: allowed with a sticker
+    bool speedAllowed;          // fast enough, or slower as that winter tyre may be
     bool winterBelowLowest;     // a 3PMSF tyre slower, and below Q too: not allowed even so
     bool slowWithoutSnowflake;  // slower, and no 3PMSF tyre, for which the winter rule might do
     bool extraLoadAtXlPressure; // an XL candidate for a standard tyre: its load needs XL pressure
+
+    // Whether its load and its speed are both enough, the winter exception counted.
+    bool Enough() const { return loadEnough && speedAllowed; }
 };
 
 // Judges the two service descriptions; nullopt where either tyre's rating is not known.

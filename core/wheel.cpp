@@ -26,10 +26,19 @@ double HalfInches(int k100, double width)
     return halves / 2;
 }
 
-bool HasMark(const Designation& d, std::string_view mark)
+// The series a profile belongs to: 57.5 is of the 55 series.
+int SeriesOf(double profile)
 {
-    return std::find(d.marks.cbegin(), d.marks.cend(), mark) != d.marks.cend();
+    return int(std::floor(profile / 5)) * 5;
 }
+
+// ISO 4000-1's measuring-rim coefficient K of a series, in hundredths.
+int MeasuringCoefficient(int series)
+{
+    return series >= 75 ? 70 : series >= 60 ? 75 : series >= 50 ? 80 : 85;
+}
+
+constexpr double kMmPerInch = 25.4;
 
 } // namespace
 
@@ -40,59 +49,103 @@ bool InHalves(double x)
 
 RimWidths RimWidthsFor(double width, double profile)
 {
-    // The series the profile belongs to: 57.5 is of the 55 series.
-    const int series = int(std::floor(profile / 5)) * 5;
-    const int measuring = series >= 75 ? 70 : series >= 60 ? 75 : series >= 50 ? 80 : 85;
+    const int series = SeriesOf(profile);
     const int narrowest = series >= 70 ? 65 : series >= 50 ? 70 : 80;
     const int widest = series >= 70 ? 85 : series >= 50 ? 90 : 95;
-    return {HalfInches(narrowest, width), HalfInches(widest, width), HalfInches(measuring, width)};
+    return {HalfInches(narrowest, width), HalfInches(widest, width),
+            HalfInches(MeasuringCoefficient(series), width)};
 }
 
-double WidthOnRim(double width, double rim, double measuringRim)
+RimFit RimFitOf(const RimWidths& rims, double rimWidth)
 {
-    return width + 0.4 * (rim * 25.4 - measuringRim * 25.4);
+    if (rimWidth > rims.widest)
+        return RimFit::TooWide;
+    if (rimWidth < rims.narrowest)
+        return RimFit::TooNarrow;
+    return RimFit::Fits;
 }
 
-WheelShift ShiftOf(const Wheel& reference, double referenceTyreWidth, const Wheel& candidate,
-                   double candidateTyreWidth, double diameterChange)
+double WidthOnRim(double width, double profile, double rimWidth)
 {
-    const double offset = candidate.offset - reference.offset;
-    const double rim = (candidate.width - reference.width) * 25.4 / 2;
-    const double tyre = (candidateTyreWidth - referenceTyreWidth) / 2;
-    return {rim + offset,
-            rim - offset,
-            tyre + offset,
-            tyre - offset,
-            2 * (reference.offset - candidate.offset),
-            diameterChange / 2};
+    const double theoretical = MeasuringCoefficient(SeriesOf(profile)) * width / 100;
+    return width + 0.4 * (rimWidth * kMmPerInch - theoretical);
 }
 
-double LoadAtPressure(int kg, bool extraLoad, double bar)
+int WholeMillimetres(double mm)
 {
-    const double p0 = extraLoad ? kExtraLoadPressure : kStandardLoadPressure;
+    return int(std::floor(mm + 0.5));
+}
+
+WheelSection SectionOf(const Wheel& wheel, const TyreFigures& tyre, double widthOnRim)
+{
+    const double rim = wheel.rimWidth * kMmPerInch / 2, tread = widthOnRim / 2;
+    return {rim + wheel.offset,        rim - wheel.offset,
+            tread + wheel.offset,      tread - wheel.offset,
+            tyre.rim * kMmPerInch / 2, OverallDiameter(tyre.rim, tyre.width, tyre.profile) / 2};
+}
+
+WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double rise)
+{
+    const double rimInner = candidate.rimInner - reference.rimInner;
+    const double rimOuter = candidate.rimOuter - reference.rimOuter;
+    // The rim's centre line moves out by half the outer edge's move less the inner's, and the
+    // track, both sides together, by twice that.
+    return {rimInner,
+            rimOuter,
+            candidate.tyreInner - reference.tyreInner,
+            candidate.tyreOuter - reference.tyreOuter,
+            rimOuter - rimInner,
+            rise};
+}
+
+TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double> rimWidth,
+                    std::optional<double> offset)
+{
+    TyreOnWheel on{rimWidth, offset, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    if (!tyre)
+        return on;
+    on.rims = RimWidthsFor(tyre->width, tyre->profile);
+    if (!rimWidth)
+        return on;
+    on.fit = RimFitOf(*on.rims, *rimWidth);
+    on.widthOnRim = WidthOnRim(tyre->width, tyre->profile, *rimWidth);
+    if (offset)
+        on.section = SectionOf({*rimWidth, *offset}, *tyre, *on.widthOnRim);
+    return on;
+}
+
+double ReferencePressure(const Designation& tyre)
+{
+    return HasMark(tyre, "XL") ? kExtraLoadPressure : kStandardLoadPressure;
+}
+
+double LoadAtPressure(int kg, double p0, double bar)
+{
     return bar >= p0 ? kg : kg * std::pow(bar / p0, kLoadPressureExponent);
 }
 
-std::optional<PressureNeed> NeededPressure(const Designation& reference, double stickerBar,
-                                           const Designation& candidate)
+PressureReading NeededPressure(const Designation& reference, std::optional<double> stickerBar,
+                               const Designation& candidate)
 {
-    const auto kg = [](const Designation& d) -> std::optional<int> {
-        if (d.commercial || !d.service || d.service->loadIndices.empty())
-            return std::nullopt;
-        return LoadCapacity(d.service->loadIndices.front());
-    };
-    const auto kg1 = kg(reference), kg2 = kg(candidate);
+    using enum PressureProblem;
+    if (reference.commercial || candidate.commercial)
+        return {std::nullopt, Commercial};
+    const auto kg1 = LoadKg(reference), kg2 = LoadKg(candidate);
     if (!kg1 || !kg2)
-        return std::nullopt;
-    const double asked = LoadAtPressure(*kg1, HasMark(reference, "XL"), stickerBar);
-    PressureNeed need{asked, double(*kg2), std::nullopt};
-    if (*kg2 < asked)
-        return need;
-    const double p0 = HasMark(candidate, "XL") ? kExtraLoadPressure : kStandardLoadPressure;
-    const double bar = p0 * std::pow(asked / *kg2, 1 / kLoadPressureExponent);
-    // Up to the next tenth; a hair of rounding noise above a tenth is not a tenth more.
-    need.bar = std::max(std::ceil(bar * 10 - 1e-9) / 10, stickerBar);
-    return need;
+        return {std::nullopt, !kg1 && !kg2 ? BothLoadsUnknown
+                              : !kg1       ? ReferenceLoadUnknown
+                                           : CandidateLoadUnknown};
+    if (!stickerBar)
+        return {std::nullopt, NoSticker};
+    const double asked = LoadAtPressure(*kg1, ReferencePressure(reference), *stickerBar);
+    const double p0 = ReferencePressure(candidate);
+    PressureNeed need{*stickerBar, asked, double(*kg2), p0, std::nullopt};
+    if (*kg2 >= asked) {
+        const double bar = p0 * std::pow(asked / *kg2, 1 / kLoadPressureExponent);
+        // Up to the next tenth; a hair of rounding noise above a tenth is not a tenth more.
+        need.bar = std::max(std::ceil(bar * 10 - 1e-9) / 10, *stickerBar);
+    }
+    return {need, std::nullopt};
 }
 
 namespace {

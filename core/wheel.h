@@ -35,22 +35,42 @@ struct RimWidths
 };
 RimWidths RimWidthsFor(double width, double profile);
 
-// The tyre's section width on a rim other than its measuring rim, in mm (UN Regulation No. 30,
-// 6.1.1.1): S + 0.4 · (A − A₁), with S the nominal width, A the rim's width and A₁ the measuring
-// rim's, both in mm.
-double WidthOnRim(double width, double rim, double measuringRim);
+// Where a rim width stands against a size's rims: the narrowest and the widest are among them.
+enum class RimFit { Fits, TooNarrow, TooWide };
+RimFit RimFitOf(const RimWidths& rims, double rimWidth);
 
-// A wheel: its rim's width in inches (J) and its offset (ET), from the hub face to the rim's centre
-// line in mm, positive toward the outside of the car.
+// The tyre's section width on a rim of `rimWidth` inches, in mm (UN Regulation No. 30, 6.1.1.1):
+// S = S₁ + K · (A − A₁), with K = 0.4, S₁ the nominal width, A the rim's width in mm and A₁ the
+// theoretical rim, x · S₁, where x is the series' measuring-rim coefficient of ISO 4000-1 (0.70,
+// 0.75, 0.80 or 0.85, as RimWidthsFor takes it). The nominal width holds on that theoretical rim,
+// not on the measuring rim rounded to half an inch.
+double WidthOnRim(double width, double profile, double rimWidth);
+
+// A width in mm as R30 writes S: to the nearest whole millimetre, a half up.
+int WholeMillimetres(double mm);
+
+// A wheel: its rim's width in inches (J) and its offset (ET) in mm, the distance from the rim's
+// centre line to the hub face, positive where the hub face lies outward of the centre line, so
+// that a higher ET draws the rim into the car.
 struct Wheel
 {
-    double width;
+    double rimWidth;
     double offset;
 };
 
-// Where the candidate's wheel and tyre stand against the reference's, in mm. From the hub face a
-// rim's inner edge lies at J·25.4/2 + ET and its outer edge at J·25.4/2 − ET, and a tyre's edges
-// likewise with its width on its rim in place of the rim's.
+// One wheel and its tyre about the hub face, in mm: how far each edge lies from the hub face
+// inward (toward the suspension) and outward (toward the wing), and the radii of the rim's edge
+// and of the tread. From the hub face a rim's inner edge lies at J · 25.4 / 2 + ET and its outer
+// edge at J · 25.4 / 2 − ET; the tyre's edges likewise with its width on the rim in place of the
+// rim's.
+struct WheelSection
+{
+    double rimInner, rimOuter, tyreInner, tyreOuter;
+    double rimRadius, tyreRadius;
+};
+WheelSection SectionOf(const Wheel& wheel, const TyreFigures& tyre, double widthOnRim);
+
+// Where the candidate's wheel and tyre stand against the reference's, in mm.
 struct WheelShift
 {
     double rimInner;  // + closer to the suspension
@@ -60,33 +80,67 @@ struct WheelShift
     double track; // the axle's track: −2 · ΔET
     double rise;  // the tread toward the arch: half the diameter change
 };
-WheelShift ShiftOf(const Wheel& reference, double referenceTyreWidth, const Wheel& candidate,
-                   double candidateTyreWidth, double diameterChange);
+// `rise` is the pass's own, the comparison's clearance change, so that the lines agree with the
+// main window's figures.
+WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double rise);
+
+// What the rules give for one tyre on its wheel, each where what it needs is known: the wheel's
+// rim width and offset as given, the rims the tyre's size may be mounted on, whether the rim
+// width is among them, the tyre's width on it (exact) and where its edges stand.
+struct TyreOnWheel
+{
+    std::optional<double> rimWidth, offset;
+    std::optional<RimWidths> rims;
+    std::optional<RimFit> fit;
+    std::optional<double> widthOnRim;
+    std::optional<WheelSection> section;
+};
+TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double> rimWidth,
+                    std::optional<double> offset);
 
 // The ETRTO load–pressure relation for passenger tyres: a tyre carries its load index's load at
-// 250 kPa, or at 290 kPa if XL (reinforced), and L · (p / p₀)^0.8 at a lower pressure p. A
-// handbook's ETRTO table of load indices 69 to 87 from 1.5 to 2.5 bar is reproduced by it to the
-// 5 kg in every cell.
+// its reference pressure, 250 kPa, or 290 kPa if XL (reinforced), and L · (p / p₀)^0.8 at a lower
+// pressure p. The tests hold two published cells of a handbook's ETRTO table (index 69 at 1.5 bar,
+// 87 at 2.4 bar) and a grid worked out from the relation.
 inline constexpr double kStandardLoadPressure = 2.5; // bar
 inline constexpr double kExtraLoadPressure = 2.9;    // bar
 inline constexpr double kLoadPressureExponent = 0.8;
 
-// The load, in kg, that a tyre carrying `kg` at its reference pressure carries at `bar`.
-double LoadAtPressure(int kg, bool extraLoad, double bar);
+// The pressure at which this tyre carries its load index's load: XL's, or the standard one.
+double ReferencePressure(const Designation& tyre);
+
+// The load, in kg, that a tyre carrying `kg` at its reference pressure `p0` carries at `bar`.
+double LoadAtPressure(int kg, double p0, double bar);
 
 // What the candidate needs to carry what the car asks of each reference tyre, its load at the
 // sticker's pressure.
 struct PressureNeed
 {
+    double stickerBar;         // the sticker's pressure, for the reference
     double askedKg;            // the reference's load at the sticker's pressure
     double candidateKg;        // the candidate's at its own reference pressure
+    double candidateBar;       // that reference pressure
     std::optional<double> bar; // rounded up to 0.1 bar, never below the sticker's; nullopt where
                                // even its reference pressure is not enough
 };
-// Nullopt where either tyre's load index is not known, or either is a commercial (C, LT) tyre, to
-// which the passenger relation does not apply.
-std::optional<PressureNeed> NeededPressure(const Designation& reference, double stickerBar,
-                                           const Designation& candidate);
+
+// Why no pressure can be given.
+enum class PressureProblem {
+    Commercial,           // a C or LT tyre, to which the passenger relation does not apply
+    BothLoadsUnknown,     // neither tyre's load index is known
+    ReferenceLoadUnknown, // the reference's is not
+    CandidateLoadUnknown, // the candidate's is not
+    NoSticker             // the sticker's pressure is not given
+};
+
+// The need, or why there is none: exactly one of the two is present.
+struct PressureReading
+{
+    std::optional<PressureNeed> need;
+    std::optional<PressureProblem> problem;
+};
+PressureReading NeededPressure(const Designation& reference, std::optional<double> stickerBar,
+                               const Designation& candidate);
 
 // A wheel as shops and car makers write it: "7,5Jx17 ET45", "8Jx18x42.5".
 struct WheelDesignation

@@ -23,7 +23,8 @@ QString Shown(const rolvant::Alternative& a)
         .arg(a.width)
         .arg(a.profile)
         .arg(a.rim)
-        .arg(QString::fromStdString(rolvant::TwoDecimals(a.comparison.diameterChange, ",", true)));
+        .arg(QString::fromStdString(
+            rolvant::TwoDecimals(a.comparison.diameterChangePercent, ",", true)));
 }
 
 } // namespace
@@ -184,7 +185,7 @@ void TestAlternatives::figuresAsTheWindowWouldShowThem()
         const rolvant::Results shown = rolvant::RecalculationPass(both, ",");
         QCOMPARE(a.diameter, *shown[rolvant::Result::CandidateDiameter]);
         QVERIFY(shown.comparison);
-        QVERIFY_EXACT(a.comparison.diameterChange, shown.comparison->diameterChange);
+        QVERIFY_EXACT(a.comparison.diameterChangePercent, shown.comparison->diameterChangePercent);
         QVERIFY_EXACT(a.comparison.clearanceChange, shown.comparison->clearanceChange);
         QCOMPARE(a.comparison.fit, shown.comparison->fit);
     }

@@ -1,7 +1,5 @@
 #include "alternativeswindow.h"
-#include "placement.h"
 #include "windowsupport.h"
-#include "words.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,11 +18,6 @@ class TestAlternativesWindow : public WindowTest
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void besideTheMainWindow_data();
-    void besideTheMainWindow();
-    void opensOnce_data();
-    void opensOnce();
     void listsTheReferencesSizes();
     void ruleOfThumbAddsItsSizes();
     void followsTheReference();
@@ -39,8 +32,6 @@ private slots:
     void focusAfterClosing_data();
     void focusAfterClosing();
     void isANonModalDialog();
-    void countLine_data();
-    void countLine();
     void emptyAndCutLists_data();
     void emptyAndCutLists();
     void whatAReplacementMustHave();
@@ -53,33 +44,16 @@ private slots:
     void unusableReference();
 
 private:
-    // The alternatives window once it shows, opened with Ctrl+R in the main window.
+    // The alternatives window once it shows, opened with Ctrl+R in the main window, its table
+    // focused.
     AlternativesWindow* Open() const
     {
-        QTest::keyClick(box(1), Qt::Key_R, Qt::ControlModifier);
-        AlternativesWindow* shown = Shown();
+        AlternativesWindow* shown = OpenBy<AlternativesWindow>(Qt::Key_R);
         if (shown)
             shown->findChild<QTableView*>()->setFocus();
         return shown;
     }
-    static AlternativesWindow* Shown()
-    {
-        AlternativesWindow* shown = nullptr;
-        const auto visible = [&shown] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* a = qobject_cast<AlternativesWindow*>(w); a && a->isVisible())
-                    shown = a;
-            return shown != nullptr;
-        };
-        return QTest::qWaitFor(visible, 5000) ? shown : nullptr;
-    }
-    static int Windows()
-    {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            n += qobject_cast<AlternativesWindow*>(w) != nullptr;
-        return n;
-    }
+    static AlternativesWindow* Shown() { return WindowTest::Shown<AlternativesWindow>(); }
     // The table's rows as shown, each cell parted by a space.
     static QStringList Rows(const AlternativesWindow* window)
     {
@@ -102,134 +76,7 @@ private:
     {
         return window->findChild<QLabel*>(QLatin1String(name));
     }
-    QString local(const QString& commaText) const
-    {
-        return QString::fromStdString(Localize(commaText.toStdString(), sep_));
-    }
-
-    std::string sep_;
 };
-
-void TestAlternativesWindow::initTestCase()
-{
-    sep_ = QLocale::system().decimalPoint().toStdString();
-}
-
-void TestAlternativesWindow::besideTheMainWindow_data()
-{
-    QTest::addColumn<QRect>("screen");           // the screen's room for windows
-    QTest::addColumn<QRect>("main");             // the main window's frame
-    QTest::addColumn<QMargins>("frame");         // the window manager's about each window
-    QTest::addColumn<QList<QSize>>("beside");    // the companions, within their frames
-    QTest::addColumn<QPoint>("mainAt");          // where the main window goes
-    QTest::addColumn<QList<QPoint>>("besideAt"); // and each companion
-    const QSize list(660, 420), wheel(600, 460);
-    // A screen's room for windows, less a panel 40 pixels high.
-    const auto screen = [](int width, int height) { return QRect(0, 0, width, height - 40); };
-    const auto centred = [](int width) { return QRect((width - 522) / 2, 200, 522, 370); };
-    QTest::newRow("1920, centred: to the right, the main window stays")
-        << screen(1920, 1080) << centred(1920) << QMargins() << QList<QSize>{list}
-        << QPoint(699, 200) << QList<QPoint>{{1221, 200}};
-    QTest::newRow("1920, near the left edge: to the right")
-        << screen(1920, 1080) << QRect(10, 100, 522, 370) << QMargins() << QList<QSize>{list}
-        << QPoint(10, 100) << QList<QPoint>{{532, 100}};
-    QTest::newRow("1920, near the right edge: to the left")
-        << screen(1920, 1080) << QRect(1300, 100, 522, 370) << QMargins() << QList<QSize>{list}
-        << QPoint(1300, 100) << QList<QPoint>{{640, 100}};
-    // 738 + 522 + 660 is 1920 exactly.
-    QTest::newRow("1920, just fits on the right: stays on the right")
-        << screen(1920, 1080) << QRect(738, 100, 522, 370) << QMargins() << QList<QSize>{list}
-        << QPoint(738, 100) << QList<QPoint>{{1260, 100}};
-    QTest::newRow("1920, a pixel short on the right: to the left")
-        << screen(1920, 1080) << QRect(739, 100, 522, 370) << QMargins() << QList<QSize>{list}
-        << QPoint(739, 100) << QList<QPoint>{{79, 100}};
-    QTest::newRow("1600, centred: no room either side, the pair centred")
-        << screen(1600, 900) << centred(1600) << QMargins() << QList<QSize>{list}
-        << QPoint(209, 200) << QList<QPoint>{{731, 200}};
-    QTest::newRow("1366, centred: the pair centred")
-        << screen(1366, 768) << centred(1366) << QMargins() << QList<QSize>{list} << QPoint(92, 200)
-        << QList<QPoint>{{614, 200}};
-    QTest::newRow("1280, centred: the pair centred")
-        << screen(1280, 720) << centred(1280) << QMargins() << QList<QSize>{list} << QPoint(49, 200)
-        << QList<QPoint>{{571, 200}};
-    QTest::newRow("1024: the pair overlaps as little as it can, each against an edge")
-        << screen(1024, 768) << centred(1024) << QMargins() << QList<QSize>{list} << QPoint(0, 200)
-        << QList<QPoint>{{364, 200}};
-    QTest::newRow("1280 × 720, low on the screen: the list kept within it")
-        << screen(1280, 720) << QRect(379, 400, 522, 370) << QMargins() << QList<QSize>{list}
-        << QPoint(49, 400) << QList<QPoint>{{571, 260}};
-    QTest::newRow("a second screen: within it")
-        << QRect(1920, 0, 1280, 1000) << QRect(2020, 100, 522, 370) << QMargins()
-        << QList<QSize>{list} << QPoint(1969, 100) << QList<QPoint>{{2491, 100}};
-    QTest::newRow("1920, two companions with room on both sides: the main window stays")
-        << screen(1920, 1080) << centred(1920) << QMargins() << QList<QSize>{list, wheel}
-        << QPoint(699, 200) << QList<QPoint>{{1221, 200}, {99, 200}};
-    QTest::newRow("1920, two companions without: the row centred, the first on the right")
-        << screen(1920, 1080) << QRect(900, 200, 522, 370) << QMargins()
-        << QList<QSize>{list, wheel} << QPoint(669, 200) << QList<QPoint>{{1191, 200}, {69, 200}};
-    // A frame of 1 pixel about, 30 above: 738 + 522 + 662 is 2 pixels too wide for the right.
-    const QMargins frame(1, 30, 1, 1);
-    QTest::newRow("1920, the list's frame counted: to the left")
-        << screen(1920, 1080) << QRect(738, 100, 522, 370) << frame << QList<QSize>{list}
-        << QPoint(738, 100) << QList<QPoint>{{76, 100}};
-    QTest::newRow("1920, framed, just fits on the right")
-        << screen(1920, 1080) << QRect(736, 100, 522, 370) << frame << QList<QSize>{list}
-        << QPoint(736, 100) << QList<QPoint>{{1258, 100}};
-    QTest::newRow("1280, framed: the pair centred with both frames")
-        << screen(1280, 720) << centred(1280) << frame << QList<QSize>{list} << QPoint(48, 200)
-        << QList<QPoint>{{570, 200}};
-    QTest::newRow("1280 × 720, framed, low on the screen: the whole frame kept within it")
-        << screen(1280, 720) << QRect(379, 400, 522, 370) << frame << QList<QSize>{list}
-        << QPoint(48, 400) << QList<QPoint>{{570, 229}};
-    QTest::newRow("1280, two companions: the outer ones against the edges")
-        << screen(1280, 720) << centred(1280) << QMargins() << QList<QSize>{list, wheel}
-        << QPoint(349, 200) << QList<QPoint>{{620, 200}, {0, 200}};
-}
-
-// Where the windows go, for the screens users have, from the frames alone.
-void TestAlternativesWindow::besideTheMainWindow()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QRect, main);
-    QFETCH(QMargins, frame);
-    QFETCH(QList<QSize>, beside);
-    QFETCH(QPoint, mainAt);
-    QFETCH(QList<QPoint>, besideAt);
-    const Arrangement placed = Arrange(main, frame, beside, screen);
-    QCOMPARE(placed.main, mainAt);
-    QCOMPARE(placed.companions, besideAt);
-}
-
-void TestAlternativesWindow::opensOnce_data()
-{
-    QTest::addColumn<int>("box"); // whose menu opens it, 0 for Ctrl+R
-    QTest::newRow("Ctrl+R") << 0;
-    QTest::newRow("an input box's menu") << 4;
-    QTest::newRow("a result box's menu") << 9;
-}
-
-// Asked for again, it raises the one window there is, with a title that names it.
-void TestAlternativesWindow::opensOnce()
-{
-    QFETCH(int, box);
-    for (int time = 0; time < 2; ++time) {
-        if (box == 0) {
-            QTest::keyClick(this->box(3), Qt::Key_R, Qt::ControlModifier);
-        } else {
-            QMenu* menu = OpenContextMenu(this->box(box));
-            QVERIFY(menu);
-            QAction* last = menu->actions().constLast();
-            // Our entry shows its shortcut, as Qt's own entries do.
-            QCOMPARE(last->text(), QStringLiteral("Zamienniki rozmiaru…\tCtrl+R"));
-            last->trigger();
-            menu->close();
-        }
-        AlternativesWindow* window = Shown();
-        QVERIFY(window);
-        QVERIFY(window->windowTitle().contains(QStringLiteral("Zamienniki")));
-        QCOMPARE(Windows(), 1);
-    }
-}
 
 // The start-up reference, 165/70 R13: the nearest size first, its figures as
 // the main window would show them, and the line that counts them.
@@ -447,39 +294,6 @@ void TestAlternativesWindow::isANonModalDialog()
     QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
     Type({"5=65"}, sep_);
     QCOMPARE(box(7)->text(), local("544,7"));
-}
-
-void TestAlternativesWindow::countLine_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("wider"); // what the rule of thumb would list
-    QTest::addColumn<QString>("line");
-    const QString papers = " Dostępność sprawdź w sklepie, a dopuszczenie w dokumentach samochodu.";
-    const QString near = " o średnicy zbliżonej do 205/55 R16.";
-    QTest::newRow("one") << 1 << 0 << "1 rozmiar" + near + papers;
-    QTest::newRow("two to four") << 3 << 0 << "3 rozmiary" + near + papers;
-    QTest::newRow("five and on") << 5 << 0 << "5 rozmiarów" + near + papers;
-    QTest::newRow("twelve to fourteen") << 12 << 0 << "12 rozmiarów" + near + papers;
-    QTest::newRow("twenty-two") << 22 << 0 << "22 rozmiary" + near + papers;
-    QTest::newRow("none, but the rule of thumb has some")
-        << 0 << 2
-        << "Brak rozmiarów o średnicy zbliżonej do 205/55 R16 w zakresie tabel zamienników. "
-           "Zaznacz „Pokaż też rozmiary w granicach ±3 %”, by zobaczyć 2 rozmiary."
-               + papers;
-    QTest::newRow("none at all")
-        << 0 << 0
-        << "Brak rozmiarów o średnicy zbliżonej do 205/55 R16 w zakresie tabel zamienników.";
-}
-
-// How many sizes the list holds, in Polish plurals.
-void TestAlternativesWindow::countLine()
-{
-    QFETCH(int, count);
-    QFETCH(int, wider);
-    QFETCH(QString, line);
-    QCOMPARE(Words::AlternativesCount(QStringLiteral("205/55 R16"), count, wider,
-                                      QStringLiteral("Pokaż też rozmiary w granicach ±3 %")),
-             line);
 }
 
 void TestAlternativesWindow::emptyAndCutLists_data()

@@ -75,11 +75,6 @@ private slots:
     void closingEndsTheProgram();
 
 private:
-    QString local(const QString& commaText) const
-    {
-        return QString::fromStdString(Localize(commaText.toStdString(), sep_));
-    }
-    QStringList local(const QStringList& commaTexts) const { return Localized(commaTexts, sep_); }
     QStringList outputs() const
     {
         QStringList out;
@@ -87,12 +82,10 @@ private:
             out << box(n)->text();
         return out;
     }
-    std::string sep_;
 };
 
 void TestForm1::initTestCase()
 {
-    sep_ = QLocale::system().decimalPoint().toStdString();
     // The locale chosen by the test's environment must really be in force.
     const QByteArray lcAll = qgetenv("LC_ALL");
     if (lcAll.startsWith("pl_PL"))

@@ -66,7 +66,7 @@ void TestMeaning::figures()
                                    t(g2.circumference),
                                    t(g1.revolutionsPerKm),
                                    t(g2.revolutionsPerKm),
-                                   s(c.diameterChange),
+                                   s(c.diameterChangePercent),
                                    s(c.clearanceChange),
                                    t(rolvant::TrueSpeed(c, 100)),
                                    t(rolvant::SpeedometerReading(c, 100)),

@@ -22,8 +22,12 @@ class TestWheel : public QObject
 private slots:
     void rimWidths_data();
     void rimWidths();
+    void rimFit_data();
+    void rimFit();
     void widthOnRim_data();
     void widthOnRim();
+    void section();
+    void onWheel();
     void shift_data();
     void shift();
     void loadAtPressure_data();
@@ -80,47 +84,105 @@ void TestWheel::rimWidths()
     QVERIFY_EXACT(r.measuring, expected[2].toDouble());
 }
 
-void TestWheel::widthOnRim_data()
+void TestWheel::rimFit_data()
 {
-    QTest::addColumn<double>("width");     // mm
-    QTest::addColumn<double>("rim");       // inches
-    QTest::addColumn<double>("measuring"); // inches
-    QTest::addColumn<QString>("onRim");    // mm, to two decimals
-    QTest::newRow("on its measuring rim, its nominal width") << 205.0 << 6.5 << 6.5 << "205,00";
-    // 0,4 · 25,4 mm for each inch wider.
-    QTest::newRow("an inch wider") << 205.0 << 7.5 << 6.5 << "215,16";
-    QTest::newRow("an inch narrower") << 205.0 << 5.5 << 6.5 << "194,84";
-    QTest::newRow("half an inch wider") << 225.0 << 8.0 << 7.5 << "230,08";
+    QTest::addColumn<double>("rimWidth");
+    QTest::addColumn<int>("fit"); // rolvant::RimFit
+    // 205/55 R16 takes 5,5 to 7,5J.
+    QTest::newRow("the narrowest") << 5.5 << int(rolvant::RimFit::Fits);
+    QTest::newRow("the widest") << 7.5 << int(rolvant::RimFit::Fits);
+    QTest::newRow("half an inch narrower") << 5.0 << int(rolvant::RimFit::TooNarrow);
+    QTest::newRow("half an inch wider") << 8.0 << int(rolvant::RimFit::TooWide);
 }
 
+// Both ends of a size's rims are among them.
+void TestWheel::rimFit()
+{
+    QFETCH(double, rimWidth);
+    QFETCH(int, fit);
+    const rolvant::RimWidths rims = rolvant::RimWidthsFor(205, 55);
+    QVERIFY_EXACT(rims.narrowest, 5.5);
+    QVERIFY_EXACT(rims.widest, 7.5);
+    QCOMPARE(int(rolvant::RimFitOf(rims, rimWidth)), fit);
+}
+
+void TestWheel::widthOnRim_data()
+{
+    QTest::addColumn<double>("width");   // mm
+    QTest::addColumn<double>("profile"); // %
+    QTest::addColumn<double>("rim");     // inches
+    QTest::addColumn<double>("exact");   // mm, worked out by hand: S1 + 0,4 · (A − x · S1)
+    QTest::addColumn<int>("written");    // mm, as R30 rounds S
+    QTest::newRow("205/55 on 6,5J: x 0,80") << 205.0 << 55.0 << 6.5 << 205.44 << 205;
+    QTest::newRow("185/60 on 6J: x 0,75") << 185.0 << 60.0 << 6.0 << 190.46 << 190;
+    QTest::newRow("215/45 on 8J: x 0,85") << 215.0 << 45.0 << 8.0 << 223.18 << 223;
+    QTest::newRow("165/80 on 4,5J: x 0,70") << 165.0 << 80.0 << 4.5 << 164.52 << 165;
+    QTest::newRow("57,5 is of the 55 series") << 205.0 << 57.5 << 6.5 << 205.44 << 205;
+}
+
+// The width on a rim by UN R30 6.1.1.1, from the theoretical rim, not the measuring one.
 void TestWheel::widthOnRim()
 {
     QFETCH(double, width);
+    QFETCH(double, profile);
     QFETCH(double, rim);
-    QFETCH(double, measuring);
-    QFETCH(QString, onRim);
-    QCOMPARE(rolvant::TwoDecimals(rolvant::WidthOnRim(width, rim, measuring), ","),
-             onRim.toStdString());
+    QFETCH(double, exact);
+    QFETCH(int, written);
+    const double onRim = rolvant::WidthOnRim(width, profile, rim);
+    QVERIFY2(std::abs(onRim - exact) < 1e-9, QByteArray::number(onRim, 'g', 17));
+    QCOMPARE(rolvant::WholeMillimetres(onRim), written);
+    QCOMPARE(rolvant::WholeMillimetres(204.5), 205);
+    QCOMPARE(rolvant::WholeMillimetres(204.49), 204);
+}
+
+void TestWheel::section()
+{
+    // 205/55 R16 on 7J ET45, 208,5 mm wide on it: from the hub face the rim's inner edge lies
+    // 88,9 + 45 mm in, its outer 88,9 − 45 mm out, and the tyre's 104,25 ± 45.
+    const rolvant::WheelSection s = rolvant::SectionOf({7, 45}, {16, 205, 55}, 208.5);
+    QStringList shown;
+    for (double x : {s.rimInner, s.rimOuter, s.tyreInner, s.tyreOuter, s.rimRadius, s.tyreRadius})
+        shown << QString::fromStdString(rolvant::TwoDecimals(x, ","));
+    QCOMPARE(shown.join(u' '), QStringLiteral("133,90 43,90 149,25 59,25 203,20 315,95"));
+}
+
+void TestWheel::onWheel()
+{
+    const rolvant::TyreFigures tyre{16, 205, 55};
+    // What each part needs: the tyre for its rims, a rim width for the fit and the width on it,
+    // and the offset too for where it stands.
+    const auto none = rolvant::OnWheel(std::nullopt, 7.0, 45.0);
+    QVERIFY(!none.rims && !none.fit && !none.widthOnRim && !none.section);
+    QCOMPARE(none.rimWidth, std::optional(7.0));
+    const auto rims = rolvant::OnWheel(tyre, std::nullopt, 45.0);
+    QVERIFY(rims.rims && !rims.fit && !rims.widthOnRim && !rims.section);
+    const auto noOffset = rolvant::OnWheel(tyre, 8.0, std::nullopt);
+    QCOMPARE(noOffset.fit, std::optional(rolvant::RimFit::TooWide));
+    QVERIFY(noOffset.widthOnRim && !noOffset.section);
+    const auto whole = rolvant::OnWheel(tyre, 7.0, 45.0);
+    QVERIFY(whole.section);
+    QVERIFY_EXACT(whole.section->tyreOuter,
+                  rolvant::SectionOf({7, 45}, tyre, *whole.widthOnRim).tyreOuter);
 }
 
 void TestWheel::shift_data()
 {
-    QTest::addColumn<QList<double>>("wheels");  // J and ET of the reference, then the candidate's
-    QTest::addColumn<QList<double>>("tyres");   // each tyre's width on its rim, mm
-    QTest::addColumn<double>("diameterChange"); // mm
+    QTest::addColumn<QList<double>>("wheels"); // J and ET of the reference, then the candidate's
+    QTest::addColumn<QList<double>>("tyres");  // each tyre's width on its rim, mm
+    QTest::addColumn<double>("rise");          // mm, the pass's clearance change
     // Rim inner and outer, tyre inner and outer, track and rise, to two decimals.
     QTest::addColumn<QString>("shift");
     QTest::newRow("8J ET35 to 9J ET30: 7,7 mm in, 17,7 mm out")
         << QList<double>{8, 35, 9, 30} << QList<double>{225, 225} << 0.0
         << "+7,70 +17,70 -5,00 +5,00 +10,00 +0,00";
     QTest::newRow("the same wheel, a wider tyre taller by 4 mm")
-        << QList<double>{7, 45, 7, 45} << QList<double>{205, 225} << 4.0
+        << QList<double>{7, 45, 7, 45} << QList<double>{205, 225} << 2.0
         << "+0,00 +0,00 +10,00 +10,00 +0,00 +2,00";
     QTest::newRow("a higher offset draws the wheel in")
         << QList<double>{7, 40, 7, 50} << QList<double>{205, 205} << 0.0
         << "+10,00 -10,00 +10,00 -10,00 -20,00 +0,00";
     QTest::newRow("a negative offset pushes it out")
-        << QList<double>{7, 10, 7, -10} << QList<double>{205, 205} << -6.0
+        << QList<double>{7, 10, 7, -10} << QList<double>{205, 205} << -3.0
         << "-20,00 +20,00 -20,00 +20,00 +40,00 -3,00";
 }
 
@@ -128,10 +190,12 @@ void TestWheel::shift()
 {
     QFETCH(QList<double>, wheels);
     QFETCH(QList<double>, tyres);
-    QFETCH(double, diameterChange);
+    QFETCH(double, rise);
     QFETCH(QString, shift);
-    const rolvant::WheelShift s = rolvant::ShiftOf(
-        {wheels[0], wheels[1]}, tyres[0], {wheels[2], wheels[3]}, tyres[1], diameterChange);
+    const rolvant::TyreFigures tyre{16, 205, 55};
+    const rolvant::WheelShift s =
+        rolvant::ShiftOf(rolvant::SectionOf({wheels[0], wheels[1]}, tyre, tyres[0]),
+                         rolvant::SectionOf({wheels[2], wheels[3]}, tyre, tyres[1]), rise);
     QStringList shown;
     for (double x : {s.rimInner, s.rimOuter, s.tyreInner, s.tyreOuter, s.track, s.rise})
         shown << QString::fromStdString(rolvant::TwoDecimals(x, ",", true));
@@ -159,44 +223,57 @@ void TestWheel::loadAtPressure()
     QFETCH(QList<int>, kg);
     for (int tenths = 15; tenths <= 25; ++tenths) {
         const double load =
-            rolvant::LoadAtPressure(*rolvant::LoadCapacity(loadIndex), false, tenths / 10.0);
+            rolvant::LoadAtPressure(*rolvant::LoadCapacity(loadIndex), 2.5, tenths / 10.0);
         QCOMPARE(5 * int(std::round(load / 5)), kg[tenths - 15]);
     }
     // An XL tyre carries its load only at 2,9 bar, and no more above it.
     const int full = *rolvant::LoadCapacity(loadIndex);
-    QVERIFY_EXACT(rolvant::LoadAtPressure(full, true, 2.9), full);
-    QVERIFY(rolvant::LoadAtPressure(full, true, 2.5) < full);
-    QVERIFY_EXACT(rolvant::LoadAtPressure(full, false, 3.0), full);
+    QVERIFY_EXACT(rolvant::LoadAtPressure(full, 2.9, 2.9), full);
+    QVERIFY(rolvant::LoadAtPressure(full, 2.9, 2.5) < full);
+    QVERIFY_EXACT(rolvant::LoadAtPressure(full, 2.5, 3.0), full);
 }
 
 void TestWheel::neededPressure_data()
 {
     QTest::addColumn<QString>("reference"); // as pasted
-    QTest::addColumn<double>("sticker");    // bar
+    QTest::addColumn<double>("sticker");    // bar; 0 where not given
     QTest::addColumn<QString>("candidate");
-    QTest::addColumn<int>("askedKg"); // rounded to the kg; 0 where not known
-    QTest::addColumn<double>("bar");  // 0 where the candidate cannot carry it
-    // The worked example: 615 kg · 0,92^0,8.
+    QTest::addColumn<int>("askedKg");         // rounded to the kg; 0 where not known
+    QTest::addColumn<double>("bar");          // 0 where the candidate cannot carry it
+    QTest::addColumn<double>("candidateBar"); // its reference pressure
+    QTest::addColumn<int>("problem");         // rolvant::PressureProblem; -1 for none
+    constexpr int none = -1;
+    using enum rolvant::PressureProblem;
+    // The worked example: 615 kg · 0,92^0,8.
     QTest::newRow("91 at 2,3 bar, a 94 XL candidate")
-        << "205/55 R16 91V" << 2.3 << "205/55 R16 94V XL" << 575 << 2.4;
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 94V XL" << 575 << 2.4 << 2.9 << none;
     QTest::newRow("91 at 2,3 bar, an 88 cannot carry it")
-        << "205/55 R16 91V" << 2.3 << "205/55 R16 88V" << 575 << 0.0;
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 88V" << 575 << 0.0 << 2.5 << none;
+    QTest::newRow("an 88 XL cannot either, even at its 2,9 bar")
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 88V XL" << 575 << 0.0 << 2.9 << none;
     QTest::newRow("a standard 94 would do at less: never below the sticker's")
-        << "205/55 R16 91V" << 2.3 << "225/45 R17 94W" << 575 << 2.3;
+        << "205/55 R16 91V" << 2.3 << "225/45 R17 94W" << 575 << 2.3 << 2.5 << none;
     QTest::newRow("the same tyre needs the sticker's, not a tenth more")
-        << "205/55 R16 91V" << 2.3 << "205/55 R16 91V" << 575 << 2.3;
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 91V" << 575 << 2.3 << 2.5 << none;
     QTest::newRow("91 at 2,3 bar, a 91 XL")
-        << "205/55 R16 91V" << 2.3 << "205/55 R16 91V XL" << 575 << 2.7;
+        << "205/55 R16 91V" << 2.3 << "205/55 R16 91V XL" << 575 << 2.7 << 2.9 << none;
     // An XL reference at 2,5 bar carries less than its full 670 kg.
     QTest::newRow("an XL reference below its 2,9 bar")
-        << "225/45 R17 94W XL" << 2.5 << "225/45 R17 94W" << 595 << 2.5;
+        << "225/45 R17 94W XL" << 2.5 << "225/45 R17 94W" << 595 << 2.5 << 2.5 << none;
     QTest::newRow("the candidate's index unknown")
-        << "205/55 R16 91V" << 2.3 << "205/55 R16" << 0 << 0.0;
+        << "205/55 R16 91V" << 2.3 << "205/55 R16" << 0 << 0.0 << 0.0 << int(CandidateLoadUnknown);
+    QTest::newRow("the reference's index unknown")
+        << "205/55 R16" << 2.3 << "205/55 R16 91V" << 0 << 0.0 << 0.0 << int(ReferenceLoadUnknown);
+    QTest::newRow("neither index known")
+        << "205/55 R16" << 2.3 << "205/55 R16 V" << 0 << 0.0 << 0.0 << int(BothLoadsUnknown);
     QTest::newRow("a C tyre: not the passenger relation")
-        << "215/65 R16C 109/107T" << 3.5 << "215/65 R16 98H" << 0 << 0.0;
+        << "215/65 R16C 109/107T" << 3.5 << "215/65 R16 98H" << 0 << 0.0 << 0.0 << int(Commercial);
+    QTest::newRow("no sticker") << "205/55 R16 91V" << 0.0 << "205/55 R16 94V XL" << 0 << 0.0 << 0.0
+                                << int(NoSticker);
 }
 
-// What the candidate needs to carry what the reference carried at the sticker's pressure.
+// What the candidate needs to carry what the reference carried at the sticker's pressure, or why
+// that cannot be told.
 void TestWheel::neededPressure()
 {
     QFETCH(QString, reference);
@@ -204,17 +281,22 @@ void TestWheel::neededPressure()
     QFETCH(QString, candidate);
     QFETCH(int, askedKg);
     QFETCH(double, bar);
+    QFETCH(double, candidateBar);
+    QFETCH(int, problem);
     const auto r = ReadDesignation(reference.toStdString());
     const auto c = ReadDesignation(candidate.toStdString());
     QVERIFY(r.size && c.size);
-    const auto need = rolvant::NeededPressure(*r.size, sticker, *c.size);
-    QCOMPARE(need.has_value(), askedKg != 0);
-    if (!need)
+    const auto reading = rolvant::NeededPressure(
+        *r.size, sticker > 0 ? std::optional(sticker) : std::nullopt, *c.size);
+    QCOMPARE(reading.problem ? int(*reading.problem) : -1, problem);
+    QCOMPARE(reading.need.has_value(), problem == -1);
+    if (!reading.need)
         return;
-    QCOMPARE(int(std::round(need->askedKg)), askedKg);
-    QCOMPARE(need->bar.has_value(), bar != 0);
-    if (need->bar)
-        QVERIFY_EXACT(*need->bar, bar);
+    QCOMPARE(int(std::round(reading.need->askedKg)), askedKg);
+    QVERIFY_EXACT(reading.need->candidateBar, candidateBar);
+    QCOMPARE(reading.need->bar.has_value(), bar != 0);
+    if (reading.need->bar)
+        QVERIFY_EXACT(*reading.need->bar, bar);
 }
 
 void TestWheel::halves_data()

@@ -17,14 +17,10 @@ class TestWheelWindow : public WindowTest
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void opensOnce_data();
-    void opensOnce();
-    void madeWhenFirstAskedFor();
-    void shortcutsAreNoStandardKeys();
     void eachTyresRims_data();
     void eachTyresRims();
     void whereTheWheelStands();
+    void drawing();
     void pressure_data();
     void pressure();
     void badInput_data();
@@ -37,18 +33,7 @@ private slots:
 
 private:
     // The wheel window once it shows, opened with Ctrl+J in the main window.
-    WheelWindow* Open() const
-    {
-        QTest::keyClick(box(1), Qt::Key_J, Qt::ControlModifier);
-        WheelWindow* shown = nullptr;
-        const auto visible = [&shown] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* window = qobject_cast<WheelWindow*>(w); window && window->isVisible())
-                    shown = window;
-            return shown != nullptr;
-        };
-        return QTest::qWaitFor(visible, 5000) ? shown : nullptr;
-    }
+    WheelWindow* Open() const { return OpenBy<WheelWindow>(Qt::Key_J); }
     static InputBox* In(const WheelWindow* window, const char* name)
     {
         return window->findChild<InputBox*>(QLatin1String(name));
@@ -57,84 +42,7 @@ private:
     {
         return window->findChild<QLabel*>(QLatin1String(name))->text();
     }
-    // Types each "name=text" entry over the wheel box of that name; texts for a comma locale.
-    void TypeWheel(WheelWindow* window, const QStringList& entries) const
-    {
-        for (const QString& entry : entries) {
-            InputBox* edit = In(window, entry.section(u'=', 0, 0).toLatin1().constData());
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Backspace);
-            QTest::keyClicks(edit, local(entry.section(u'=', 1)));
-        }
-    }
-    QString local(const QString& commaText) const
-    {
-        return QString::fromStdString(Localize(commaText.toStdString(), sep_));
-    }
-
-    std::string sep_;
 };
-
-void TestWheelWindow::initTestCase()
-{
-    sep_ = QLocale::system().decimalPoint().toStdString();
-}
-
-void TestWheelWindow::opensOnce_data()
-{
-    QTest::addColumn<int>("box"); // whose menu opens it, 0 for Ctrl+J
-    QTest::newRow("Ctrl+J") << 0;
-    QTest::newRow("an input box's menu") << 4;
-    QTest::newRow("a result box's menu") << 9;
-}
-
-// Its entry stands just before Zamienniki, which stays last, each with its
-// shortcut; asked for again, the one window there is is raised.
-void TestWheelWindow::opensOnce()
-{
-    QFETCH(int, box);
-    for (int time = 0; time < 2; ++time) {
-        if (box == 0) {
-            QTest::keyClick(this->box(3), Qt::Key_J, Qt::ControlModifier);
-        } else {
-            QMenu* menu = OpenContextMenu(this->box(box));
-            QVERIFY(menu);
-            const QList<QAction*> entries = menu->actions();
-            QCOMPARE(entries.constLast()->text(), QStringLiteral("Zamienniki rozmiaru…\tCtrl+R"));
-            QAction* wheel = entries[entries.size() - 2];
-            QCOMPARE(wheel->text(), QStringLiteral("Felga, ET i ciśnienie…\tCtrl+J"));
-            wheel->trigger();
-            menu->close();
-        }
-        QTRY_COMPARE(form_->findChildren<WheelWindow*>().size(), 1);
-        WheelWindow* window = form_->findChild<WheelWindow*>();
-        QTRY_VERIFY(window->isVisible());
-        QVERIFY(window->windowTitle().contains(QStringLiteral("Felga")));
-        QVERIFY(!window->isModal());
-        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
-    }
-}
-
-// Nothing of it is made until it is asked for, so that start-up pays nothing for it.
-void TestWheelWindow::madeWhenFirstAskedFor()
-{
-    QVERIFY(form_->findChildren<WheelWindow*>().isEmpty());
-    QVERIFY(Open());
-    QCOMPARE(form_->findChildren<WheelWindow*>().size(), 1);
-}
-
-// Ctrl+J and Ctrl+R take nothing a standard action of Qt's own does, on any platform's bindings.
-void TestWheelWindow::shortcutsAreNoStandardKeys()
-{
-    for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key)
-        for (const QKeySequence& bound :
-             QKeySequence::keyBindings(QKeySequence::StandardKey(key))) {
-            QVERIFY2(bound != QKeySequence(Menus::kWheelKey), qPrintable(QString::number(key)));
-            QVERIFY2(bound != QKeySequence(Menus::kAlternativesKey),
-                     qPrintable(QString::number(key)));
-        }
-}
 
 void TestWheelWindow::eachTyresRims_data()
 {
@@ -147,17 +55,17 @@ void TestWheelWindow::eachTyresRims_data()
         << "referenceLines"
         << "Felgi dla 205/55 R16: 5#5–7#5J, pomiarowa 6#5J\n6#5J: w zakresie\n"
            "Szerokość opony na feldze 6#5J: 205 mm";
-    // 0,4 · 1,5 inch wider than its 5J measuring rim: 15,24 mm wider than its nominal 175.
+    // R30: 175 + 0,4 · (6,5 · 25,4 − 0,75 · 175) = 188,54 mm.
     QTest::newRow("175/65 R14 on 6,5J: too wide, said first")
         << QStringList{"2=14", "4=175", "6=65"} << QStringList{"candidateWidth=6,5"}
         << "candidateLines"
         << "Za szeroka felga: 175/65 R14 tylko na 5–6J\nFelgi dla 175/65 R14: 5–6J, pomiarowa "
-           "5J\nSzerokość opony na feldze 6#5J: 190#2 mm";
+           "5J\nSzerokość opony na feldze 6#5J: 189 mm";
     QTest::newRow("225/45 R17 on 6J: too narrow")
         << QStringList{"2=17", "4=225", "6=45"} << QStringList{"candidateWidth=6"}
         << "candidateLines"
         << "Za wąska felga: 225/45 R17 tylko na 7–8#5J\nFelgi dla 225/45 R17: 7–8#5J, pomiarowa "
-           "7#5J\nSzerokość opony na feldze 6J: 209#8 mm";
+           "7#5J\nSzerokość opony na feldze 6J: 209 mm";
     QTest::newRow("no width yet") << QStringList() << QStringList() << "referenceLines"
                                   << "Felgi dla 165/70 R13: 4–5#5J, pomiarowa 5J\nSzerokość "
                                      "felgi nieznana: wpisz ją, np. 6#5";
@@ -167,7 +75,7 @@ void TestWheelWindow::eachTyresRims_data()
     QTest::newRow("following the main window as it is typed")
         << QStringList{"4=175"} << QStringList{"candidateWidth=5"} << "candidateLines"
         << "Felgi dla 175/60 R13: 5–6J, pomiarowa 5J\n5J: w zakresie\nSzerokość opony na "
-           "feldze 5J: 175 mm";
+           "feldze 5J: 173 mm";
 }
 
 // For each tyre, the rims its size may be mounted on, whether its wheel is
@@ -181,21 +89,21 @@ void TestWheelWindow::eachTyresRims()
     WheelWindow* window = Open();
     QVERIFY(window);
     Type(typed, sep_);
-    TypeWheel(window, wheel);
+    Type(window, wheel);
     QCOMPARE(Lines(window, lines.toLatin1().constData()),
              shown.replace(u'#', QString::fromStdString(sep_)));
 }
 
 // 8J ET35 to 9J ET30 on 225/45 R17: the rim's inner edge 7,7 mm closer to the
-// suspension, its outer edge 17,7 mm further out; the tyre, 240,24 mm wide on
-// 9J against 230,08 on 8J, likewise with half of the 10,16 mm more.
+// suspension, its outer edge 17,7 mm further out; the tyre, 239,94 mm wide on
+// 9J against 229,78 on 8J, likewise with half of the 10,16 mm more.
 void TestWheelWindow::whereTheWheelStands()
 {
     WheelWindow* window = Open();
     QVERIFY(window);
     Type({"1=17", "3=225", "5=45", "2=17", "4=225", "6=45"}, sep_);
-    TypeWheel(window,
-              {"referenceWidth=8", "referenceOffset=35", "candidateWidth=9", "candidateOffset=30"});
+    Type(window,
+         {"referenceWidth=8", "referenceOffset=35", "candidateWidth=9", "candidateOffset=30"});
     const QString sep = QString::fromStdString(sep_);
     QCOMPARE(Lines(window, "pairLines"),
              QStringLiteral("Ciśnienie nieznane: wklej pełne oznaczenie obu opon, np. „205/55 R16 "
@@ -213,7 +121,7 @@ void TestWheelWindow::whereTheWheelStands()
                             "dozwolonej zmiany ET, więc program jej nie ocenia.")
                  .replace(u'#', sep));
     // A higher offset the other way round: in, and the track narrower; a larger tyre rises.
-    TypeWheel(window, {"candidateWidth=8", "candidateOffset=45"});
+    Type(window, {"candidateWidth=8", "candidateOffset=45"});
     Type({"6=50"}, sep_);
     const QStringList lines = Lines(window, "pairLines").split(u'\n');
     QVERIFY2(lines.contains(QStringLiteral("Wewnętrzna krawędź felgi: o 10 mm bliżej zawieszenia")),
@@ -229,6 +137,54 @@ void TestWheelWindow::whereTheWheelStands()
                 .contains(QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.\n"
                                          "Bieżnik: o 11#3 mm wyżej")
                               .replace(u'#', sep)));
+}
+
+// The drawing, to scale, with the inside of the car to the left of the hub face: a high offset
+// puts the candidate's wheel and tyre mostly inside it. The candidate is painted with the active
+// window's colours, so that it shows as well while the window is inactive, under a theme whose
+// inactive highlight is the ground itself, as Qt's Windows theme has it.
+void TestWheelWindow::drawing()
+{
+    Type({"2=16", "4=205", "6=55"}, sep_);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    // 7J ET80 under 205/55 R16: the tyre's inner edge 184 mm in from the hub face, its outer 24
+    // out.
+    Type(window, {"candidateWidth=7", "candidateOffset=80"});
+    auto* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));
+    QPalette palette = drawing->palette();
+    const QColor hub(0, 255, 0), candidate(255, 0, 255), ground(Qt::white);
+    for (QPalette::ColorGroup group : kGroups) {
+        palette.setColor(group, QPalette::Base, ground);
+        palette.setColor(group, QPalette::Text, hub);
+        palette.setColor(group, QPalette::Highlight,
+                         group == QPalette::Active ? candidate : ground);
+    }
+    drawing->setPalette(palette);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(!window->isActiveWindow());
+    const QImage shot = drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The hub face: the column of most green; the candidate's ink either side of it.
+    QList<int> green(shot.width());
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            green[x] += qGreen(p) > 200 && qRed(p) < 80 && qBlue(p) < 80;
+        }
+    const int face = int(std::max_element(green.cbegin(), green.cend()) - green.cbegin());
+    double inside = 0, outside = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            (x < face ? inside : outside) += std::max(0, std::min(qRed(p), qBlue(p)) - qGreen(p));
+        }
+    QVERIFY2(inside > 3 * outside && outside > 0,
+             qPrintable(QStringLiteral("face at %1 of %2 px: %3 inside, %4 outside")
+                            .arg(face)
+                            .arg(shot.width())
+                            .arg(inside)
+                            .arg(outside)));
 }
 
 void TestWheelWindow::pressure_data()
@@ -269,7 +225,7 @@ void TestWheelWindow::pressure()
         Paste(box(entry.section(u'=', 0, 0).toInt()), entry.section(u'=', 1));
     WheelWindow* window = Open();
     QVERIFY(window);
-    TypeWheel(window, {"referencePressure=" + sticker});
+    Type(window, {"referencePressure=" + sticker});
     QCOMPARE(Lines(window, "pairLines").section(u'\n', 0, 0),
              line.replace(u'#', QString::fromStdString(sep_)));
 }
@@ -278,59 +234,76 @@ void TestWheelWindow::badInput_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed"); // comma locale
-    QTest::addColumn<bool>("used");
+    QTest::addColumn<QString>("why");   // "limit", "no number", or "" where it is used
     QTest::newRow("a width of 6,5") << "referenceWidth"
-                                    << "6,5" << true;
+                                    << "6,5"
+                                    << "";
     QTest::newRow("3J, the narrowest") << "referenceWidth"
-                                       << "3" << true;
+                                       << "3"
+                                       << "";
     QTest::newRow("2,5J, too narrow") << "referenceWidth"
-                                      << "2,5" << false;
+                                      << "2,5"
+                                      << "limit";
     QTest::newRow("12,5J, too wide") << "candidateWidth"
-                                     << "12,5" << false;
+                                     << "12,5"
+                                     << "limit";
     QTest::newRow("6,3J, no half") << "candidateWidth"
-                                   << "6,3" << false;
+                                   << "6,3"
+                                   << "limit";
     QTest::newRow("ET 52,5") << "referenceOffset"
-                             << "52,5" << true;
+                             << "52,5"
+                             << "";
     QTest::newRow("ET −100") << "candidateOffset"
-                             << "-100" << true;
+                             << "-100"
+                             << "";
     QTest::newRow("ET 101") << "candidateOffset"
-                            << "101" << false;
+                            << "101"
+                            << "limit";
     QTest::newRow("ET 52,3") << "referenceOffset"
-                             << "52,3" << false;
+                             << "52,3"
+                             << "limit";
     QTest::newRow("1,4 bar") << "referencePressure"
-                             << "1,4" << false;
+                             << "1,4"
+                             << "limit";
     QTest::newRow("3,5 bar") << "referencePressure"
-                             << "3,5" << true;
+                             << "3,5"
+                             << "";
     QTest::newRow("2,35 bar: any figure") << "referencePressure"
-                                          << "2,35" << true;
+                                          << "2,35"
+                                          << "";
     QTest::newRow("a lone minus: half typed") << "candidateOffset"
-                                              << "-" << false;
+                                              << "-"
+                                              << "no number";
+    QTest::newRow("a unit typed with it") << "referenceWidth"
+                                          << "7J"
+                                          << "no number";
     QTest::newRow("empty: not known") << "referenceWidth"
-                                      << "" << true;
+                                      << ""
+                                      << "";
 }
 
-// A figure out of range, or not in halves, is not used and its box says why;
-// a half-typed one is not known, never 0, and an empty box is simply not known.
+// A figure out of range, or not in halves, is not used and its box says that the program counts
+// only its range; a half-typed one, that it is no number, and it is never worked with as 0; an
+// empty box is simply not known.
 void TestWheelWindow::badInput()
 {
     QFETCH(QString, name);
     QFETCH(QString, typed);
-    QFETCH(bool, used);
+    QFETCH(QString, why);
     WheelWindow* window = Open();
     QVERIFY(window);
-    TypeWheel(window, {name + u'=' + typed});
+    Type(window, {name + u'=' + typed});
     InputBox* edit = In(window, name.toLatin1().constData());
-    QCOMPARE(edit->IsUsed(), used);
+    QCOMPARE(edit->IsUsed(), why.isEmpty());
+    const QString tip = edit->toolTip();
     const QString accepted = name.contains(u"Width")    ? QStringLiteral("Dozwolone: 3–12 cali")
                              : name.contains(u"Offset") ? QStringLiteral("Dozwolone: od −100")
                                                         : QStringLiteral("Dozwolone: 1");
-    QVERIFY2(edit->toolTip().startsWith(accepted), qPrintable(edit->toolTip()));
-    if (!used)
-        QVERIFY2(edit->toolTip().contains(QStringLiteral("Program liczy"))
-                     || edit->toolTip().contains(QStringLiteral("To nie jest liczba")),
-                 qPrintable(edit->toolTip()));
+    QVERIFY2(tip.startsWith(accepted), qPrintable(tip));
+    QCOMPARE(tip.contains(QStringLiteral("Program liczy")), why == u"limit");
+    QCOMPARE(tip.contains(QStringLiteral("To nie jest liczba")), why == u"no number");
     // Nothing unknown is worked with as 0.
-    if (name == u"candidateOffset" && !used)
+    if (name == u"candidateOffset" && !why.isEmpty())
         QVERIFY(Lines(window, "pairLines").contains(QStringLiteral("Położenie koła: wpisz")));
     if (name == u"referenceWidth" && typed.isEmpty())
         QVERIFY(Lines(window, "referenceLines").contains(QStringLiteral("nieznana")));
@@ -356,7 +329,6 @@ void TestWheelWindow::pastingAWheel()
     QTest::keySequence(offset, QKeySequence(QKeySequence::Redo));
     QCOMPARE(width->text(), local("7,5"));
     // The makers' form, into the reference's pressure box: the reference's wheel.
-    Type({"1=18"}, sep_);
     Type({"1=17"}, sep_);
     Paste(In(window, "referencePressure"), QStringLiteral("8Jx17x42.5"));
     QCOMPARE(In(window, "referenceWidth")->text(), QStringLiteral("8"));
@@ -401,7 +373,7 @@ void TestWheelWindow::alternativesOnTheWheel()
         return shown;
     };
     QVERIFY(rows().contains(QStringLiteral("175/65 R16 5–6J")));
-    TypeWheel(wheel, {"referenceWidth=6,5"});
+    Type(wheel, {"referenceWidth=6,5"});
     QVERIFY(onWheel->isEnabled());
     QVERIFY2(rows().contains("175/65 R16 5–6J, nie 6" + QString::fromStdString(sep_) + "5J"),
              qPrintable(rows().join(u'\n')));
@@ -429,14 +401,14 @@ void TestWheelWindow::copiedRows()
     QVERIFY(window);
     QVERIFY(!copied().join(u'\n').contains(QStringLiteral("Szerokość felgi")));
     Type({"1=17", "3=225", "5=45", "2=17", "4=225", "6=45"}, sep_);
-    TypeWheel(window,
-              {"referenceWidth=8", "referenceOffset=35", "candidateWidth=9", "candidateOffset=30"});
+    Type(window,
+         {"referenceWidth=8", "referenceOffset=35", "candidateWidth=9", "candidateOffset=30"});
     const QStringList rows = copied();
     const QString compared = "\t\t\t\t\t";
     for (const QString& row :
          {QStringLiteral("Szerokość felgi\t8\tJ\t9\tJ"), QStringLiteral("ET\t35\tmm\t30\tmm"),
           local("Felgi dopuszczalne\t7–8,5\tJ\t7–8,5\tJ"), local("Felga pomiarowa\t7,5\tJ\t7,5\tJ"),
-          local("Szerokość opony na feldze\t230,1\tmm\t240,2\tmm"),
+          QStringLiteral("Szerokość opony na feldze\t230\tmm\t240\tmm"),
           "Wewnętrzna krawędź felgi, w stronę zawieszenia" + compared + local("+7,7\tmm"),
           "Zewnętrzna krawędź felgi, w stronę błotnika" + compared + local("+17,7\tmm"),
           "Zmiana rozstawu kół" + compared + "+10\tmm",
@@ -464,8 +436,8 @@ void TestWheelWindow::screenReader()
     QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePressure",
                                  "candidateWidth", "candidateOffset", "referenceLines",
                                  "candidateLines", "pairLines", "closeButton"}));
-    TypeWheel(window,
-              {"referenceWidth=5", "referenceOffset=35", "candidateWidth=6", "candidateOffset=30"});
+    Type(window,
+         {"referenceWidth=5", "referenceOffset=35", "candidateWidth=6", "candidateOffset=30"});
     QWidget* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));
     QCOMPARE(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Description),
              Lines(window, "pairLines"));

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -42,6 +43,34 @@ protected slots:
     void cleanup() { form_.reset(); }
 
 protected:
+    // The user's decimal separator, and texts written for a comma locale as it shows them.
+    const std::string sep_ = QLocale::system().decimalPoint().toStdString();
+    QString local(const QString& commaText) const
+    {
+        return QString::fromStdString(Localize(commaText.toStdString(), sep_));
+    }
+    QStringList local(const QStringList& commaTexts) const { return Localized(commaTexts, sep_); }
+
+    // The one window of ours of this class once it shows; null if it never does.
+    template <class Window> static Window* Shown()
+    {
+        Window* shown = nullptr;
+        const auto visible = [&shown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<Window*>(w); window && window->isVisible())
+                    shown = window;
+            return shown != nullptr;
+        };
+        return QTest::qWaitFor(visible, 5000) ? shown : nullptr;
+    }
+
+    // Opens a window of ours by its shortcut (Ctrl+R, Ctrl+J) in the main window, once it shows.
+    template <class Window> Window* OpenBy(Qt::Key key) const
+    {
+        QTest::keyClick(box(1), key, Qt::ControlModifier);
+        return Shown<Window>();
+    }
+
     // Text1 to Text13 of the window.
     QLineEdit* box(int n) const
     {
@@ -124,20 +153,31 @@ protected:
         PasteBy(QStringLiteral("keys"), edit, text);
     }
 
-    // Types each "box=text" entry over its box's whole text, in order; an
-    // empty text empties the box. Texts are written for a comma locale.
+    // Types a text over the box's whole text, key by key; an empty text empties the box.
+    static void TypeOver(QLineEdit* edit, const QString& text)
+    {
+        SelectAll(edit);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    // Types each "box=text" entry over its box's whole text, in order. Texts are written for a
+    // comma locale.
     void Type(const QStringList& entries, std::string_view sep) const
     {
-        for (const QString& entry : entries) {
-            QLineEdit* edit = box(entry.section(u'=', 0, 0).toInt());
-            SelectAll(edit);
-            const QString text =
-                QString::fromStdString(Localize(entry.section(u'=', 1).toStdString(), sep));
-            if (text.isEmpty())
-                QTest::keyClick(edit, Qt::Key_Backspace);
-            else
-                QTest::keyClicks(edit, text);
-        }
+        for (const QString& entry : entries)
+            TypeOver(box(entry.section(u'=', 0, 0).toInt()),
+                     QString::fromStdString(Localize(entry.section(u'=', 1).toStdString(), sep)));
+    }
+
+    // Likewise each "name=text" entry over the box of that name in a window of ours.
+    void Type(const QWidget* window, const QStringList& entries) const
+    {
+        for (const QString& entry : entries)
+            TypeOver(window->findChild<QLineEdit*>(entry.section(u'=', 0, 0)),
+                     local(entry.section(u'=', 1)));
     }
 
     // Opens a box's context menu from the keyboard, as the Menu key does,

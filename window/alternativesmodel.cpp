@@ -1,18 +1,16 @@
 #include "alternativesmodel.h"
 
+#include "alternativeswords.h"
 #include "words.h"
 
 namespace {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using Words::FromUtf8;
 
 } // namespace
 
 void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep,
-                                 const std::optional<Wheel>& wheel)
+                                 const std::optional<ReferenceWheel>& wheel)
 {
     beginResetModel();
     sizes_ = std::move(sizes);
@@ -22,15 +20,15 @@ void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const 
         QStringList cells(ColumnCount);
         cells[Size] = Words::Size(QString::number(a.rim), QString::number(a.width),
                                   QString::number(a.profile));
-        cells[Diameter] = Q(a.diameter);
-        cells[Change] = Q(rolvant::TwoDecimals(c.diameterChange, sep, true));
-        cells[Clearance] = Q(rolvant::TwoDecimals(c.clearanceChange, sep, true));
-        cells[Reading] = Q(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep));
-        cells[Rims] =
-            wheel && a.rim == wheel->rim && !rolvant::FitsWheel(a, wheel->rim, wheel->width)
-                ? Words::RimRangeWithout(a.rims, wheel->width, sep)
-                : Words::RimRange(a.rims, sep);
-        cells[Verdict] = Words::FitWord(c.fit);
+        cells[Diameter] = FromUtf8(a.diameter);
+        cells[Change] = FromUtf8(rolvant::TwoDecimals(c.diameterChangePercent, sep, true));
+        cells[Clearance] = FromUtf8(rolvant::TwoDecimals(c.clearanceChange, sep, true));
+        cells[Reading] = FromUtf8(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep));
+        cells[Rims] = wheel && a.rim == wheel->rimDiameter
+                              && !rolvant::FitsWheel(a, wheel->rimDiameter, wheel->rimWidth)
+                          ? Words::RimRangeWithout(a.rims, wheel->rimWidth, sep)
+                          : Words::RimRange(a.rims, sep);
+        cells[Verdict] = AlternativesWords::FitWord(c.fit);
         texts_.push_back(cells);
     }
     endResetModel();
@@ -87,7 +85,7 @@ QVariant AlternativesModel::data(const QModelIndex& index, int role) const
     case Diameter:
         return a.comparison.candidateDiameter;
     case Change:
-        return a.comparison.diameterChange;
+        return a.comparison.diameterChangePercent;
     case Clearance:
         return a.comparison.clearanceChange;
     case Reading:
@@ -107,5 +105,7 @@ QVariant AlternativesModel::headerData(int section, Qt::Orientation orientation,
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return Words::AlternativeHeadings().value(section);
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return AlternativesWords::Heading(Column(section));
 }

@@ -23,13 +23,13 @@ public:
     static constexpr int SortRole = Qt::UserRole;
 
     // The reference's wheel, where its width is known: its rim's diameter and width, in inches.
-    struct Wheel
+    struct ReferenceWheel
     {
-        double rim, width;
+        double rimDiameter, rimWidth;
     };
     // The sizes; a size of the wheel's diameter whose rims leave its width out says so.
     void SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep,
-                  const std::optional<Wheel>& wheel);
+                  const std::optional<ReferenceWheel>& wheel);
     const rolvant::Alternative& At(int row) const { return sizes_[std::size_t(row)]; }
     // The row of this size, or -1 where the list has none.
     int RowOf(int rim, int width, int profile) const;

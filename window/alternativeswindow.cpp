@@ -1,6 +1,8 @@
 #include "alternativeswindow.h"
 
+#include "alternativeswords.h"
 #include "copiedtable.h"
+#include "tooltips.h"
 #include "words.h"
 
 #include <QHeaderView>
@@ -26,6 +28,8 @@ AlternativesWindow::AlternativesWindow(const std::string& separator, QWidget* pa
     connect(table, &QAbstractItemView::doubleClicked, this, &AlternativesWindow::Take);
     connect(ruleOfThumb, &QCheckBox::toggled, this, &AlternativesWindow::List);
     connect(onWheel, &QCheckBox::toggled, this, &AlternativesWindow::List);
+    // Its tooltip shown as every tooltip of ours, readable whatever the style, disabled or not.
+    ToolTips::ShowOurWay(onWheel);
     SetReferenceWheel(std::nullopt);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -35,7 +39,8 @@ void AlternativesWindow::SetReference(const rolvant::Tyre& reference,
 {
     reference_ = reference;
     pasted_ = pasted;
-    List();
+    if (isVisible())
+        List();
 }
 
 QString AlternativesWindow::ReferenceSize() const
@@ -60,13 +65,13 @@ void AlternativesWindow::List()
     const bool wide = ruleOfThumb->isChecked();
     rolvant::AlternativeList list = rolvant::Alternatives(*reference_, separator_, wide);
     // The reference's wheel, where its width and its rim are known; only what goes on it, if asked.
-    std::optional<AlternativesModel::Wheel> wheel;
+    std::optional<AlternativesModel::ReferenceWheel> wheel;
     const auto figures = rolvant::ReadReference(*reference_, separator_).figures;
     if (figures && wheelWidth_)
-        wheel = AlternativesModel::Wheel{(*figures)[0], *wheelWidth_};
+        wheel = AlternativesModel::ReferenceWheel{figures->rim, *wheelWidth_};
     if (wheel && onWheel->isChecked())
         std::erase_if(list.sizes, [&wheel](const rolvant::Alternative& a) {
-            return !rolvant::FitsWheel(a, wheel->rim, wheel->width);
+            return !rolvant::FitsWheel(a, wheel->rimDiameter, wheel->rimWidth);
         });
     if (list.reference.All()) {
         // An empty list says whether the rule of thumb would list anything.
@@ -74,14 +79,14 @@ void AlternativesWindow::List()
             list.sizes.empty() && !wide
                 ? rolvant::Alternatives(*reference_, separator_, true).sizes.size()
                 : 0;
-        countLine->setText(Words::AlternativesCount(ReferenceSize(), list.sizes.size(), wider,
-                                                    ruleOfThumb->text()));
+        countLine->setText(AlternativesWords::AlternativesCount(ReferenceSize(), list.sizes.size(),
+                                                                wider, ruleOfThumb->text()));
     } else {
-        countLine->setText(Words::AlternativesUnusable(list.reference));
+        countLine->setText(AlternativesWords::AlternativesUnusable(list.reference));
     }
-    cutLine->setText(Words::AlternativesCut(list));
+    cutLine->setText(AlternativesWords::AlternativesCut(list));
     cutLine->setVisible(!cutLine->text().isEmpty());
-    requiredLine->setText(list.reference.All() ? Words::Required(pasted_) : QString());
+    requiredLine->setText(list.reference.All() ? AlternativesWords::Required(pasted_) : QString());
     requiredLine->setVisible(!requiredLine->text().isEmpty());
     model_.SetSizes(std::move(list.sizes), separator_, wheel);
     const int row = model_.RowOf(rim, width, profile);
@@ -105,13 +110,16 @@ void AlternativesWindow::SetReferenceWheel(std::optional<double> width)
 {
     wheelWidth_ = width;
     onWheel->setEnabled(width.has_value());
-    onWheel->setToolTip(width ? QString() : Words::OnWheelUnknown());
-    List();
+    onWheel->setToolTip(width ? QString() : AlternativesWords::OnWheelUnknown());
+    if (isVisible())
+        List();
 }
 
 void AlternativesWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Made afresh for what it was handed while it was hidden.
+    List();
     MakeCurrent(0);
     table->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -130,7 +138,7 @@ void AlternativesWindow::Take(const QModelIndex& index)
         return;
     const rolvant::Alternative& a = model_.At(sorted_.mapToSource(index).row());
     emit sizeChosen(
-        rolvant::Designation{double(a.rim), a.width, a.profile, std::nullopt, false, false, {}});
+        rolvant::Designation{.rim = double(a.rim), .width = a.width, .profile = a.profile});
 }
 
 // The selected rows, in the order shown, under a line naming the reference
@@ -138,9 +146,10 @@ void AlternativesWindow::Take(const QModelIndex& index)
 // its table.
 void AlternativesWindow::CopySelectedRows() const
 {
-    QStringList headings = Words::AlternativeHeadings();
-    headings.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" "));
-    QList<QStringList> rows = {{Words::AlternativesFor(ReferenceSize())}, headings};
+    QStringList headings;
+    for (int c = 0; c < AlternativesModel::ColumnCount; ++c)
+        headings << AlternativesWords::Heading(AlternativesModel::Column(c)).replace(u'\n', u' ');
+    QList<QStringList> rows = {{AlternativesWords::AlternativesFor(ReferenceSize())}, headings};
     for (int r = 0; r < sorted_.rowCount(); ++r) {
         if (!table->selectionModel()->isRowSelected(r, {}))
             continue;

@@ -27,11 +27,12 @@ public:
     explicit AlternativesWindow(const std::string& separator, QWidget* parent = nullptr);
 
     // Lists the sizes for this reference, as the main window's boxes give it, with the
-    // designation pasted with it, if any.
+    // designation pasted with it, if any: at once while it shows, else as it opens.
     void SetReference(const rolvant::Tyre& reference,
                       const std::optional<rolvant::Designation>& pasted);
 
-    // The reference's rim width, where the wheel window knows it: which sizes go on its wheel.
+    // The reference's rim width, where the wheel window knows it: which sizes go on its wheel;
+    // taken into the list as SetReference's reference is.
     void SetReferenceWheel(std::optional<double> width);
 
 signals:
@@ -43,7 +44,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The first row current and selected as the window opens, so that Enter takes it at once.
+    // The list made afresh as the window opens, its first row current and selected, so that
+    // Enter takes it at once.
     void showEvent(QShowEvent* event) override;
 
 private:

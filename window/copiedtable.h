@@ -20,7 +20,7 @@ enum Column {
     CandidateUnit,
     ComparedFigure, // what compares the candidate with the reference
     ComparedUnit,
-    Currency, // "nieaktualne" where the row's figures are not current
+    StaleMark, // "nieaktualne" where the row's figures are not current
     ColumnCount
 };
 using Row = std::array<QString, ColumnCount>;

@@ -1,28 +1,23 @@
 #include "form1.h"
 
-#include "alternativeswindow.h"
+#include "boxwords.h"
 #include "copiedtable.h"
 #include "fontfit.h"
-#include "menus.h"
-#include "placement.h"
+#include "form1words.h"
 #include "png.h"
-#include "wheelwindow.h"
+#include "words.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace {
 
-QString ToQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using Words::FromUtf8;
 
 } // namespace
 
@@ -32,6 +27,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , separator_(QLocale::system().decimalPoint().toStdString())
+    , companions_(new Companions(this, separator_))
 {
     setupUi(this);
 
@@ -42,36 +38,41 @@ Form1::Form1(QWidget* parent)
     Picture1->setPixmap(tyre);
 
     // Each input box's tooltip gives the figures it accepts, from the core.
-    const QString rims = Words::Accepted(rolvant::kRimRange, QStringLiteral("cali"), separator_);
-    const QString widths = Words::Accepted(rolvant::kWidthRange, QStringLiteral("mm"), separator_);
-    const QString profiles =
-        Words::Accepted(rolvant::kProfileRange, QStringLiteral("%"), separator_);
-    const QString accepted[] = {rims,   rims,     widths,
-                                widths, profiles, profiles + Words::RoundedToWhole()};
-    const Words::Measure measures[] = {Words::Measure::Rim, Words::Measure::Width,
-                                       Words::Measure::Profile};
+    using BoxWords::Measure;
+    const Measure measures[] = {Measure::Rim, Measure::Width, Measure::Profile};
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         // Across each row, the reference's box comes first. A text pasted into any of a tyre's
         // boxes that is one whole tyre size fills that tyre's three.
         const Side side = i % 2 == 0 ? Side::Reference : Side::Candidate;
-        inputs[i]->Configure(accepted[i], Words::ProgramLimit(measures[i / 2], separator_),
-                             separator_, &fill_,
+        const Measure what = measures[i / 2];
+        const bool rounded = inputs[i] == Text6;
+        inputs[i]->Configure(BoxWords::Accepted(what, separator_)
+                                 + (rounded ? BoxWords::RoundedToWhole() : QString()),
+                             BoxWords::ProgramLimit(what, separator_), separator_, &fill_,
                              [this, side](const QString& text) { return PasteSize(side, text); });
+        inputs[i]->SetMenuActions(companions_->Actions());
     }
     for (ResultBox* box : ResultBoxes()) {
         connect(box, &ResultBox::copyAllRequested, this, &Form1::CopyAllResults);
-        connect(box, &ResultBox::wheelRequested, this, &Form1::ShowWheel);
-        connect(box, &ResultBox::alternativesRequested, this, &Form1::ShowAlternatives);
+        box->SetMenuActions(companions_->Actions());
     }
-    for (InputBox* box : inputs) {
-        connect(box, &InputBox::wheelRequested, this, &Form1::ShowWheel);
-        connect(box, &InputBox::alternativesRequested, this, &Form1::ShowAlternatives);
-    }
-    // Ctrl+R and Ctrl+J anywhere in the window.
-    connect(new QShortcut(Menus::kAlternativesKey, this), &QShortcut::activated, this,
-            &Form1::ShowAlternatives);
-    connect(new QShortcut(Menus::kWheelKey, this), &QShortcut::activated, this, &Form1::ShowWheel);
+    // A row taken from the alternatives fills the candidate as a pasted size does, and its undo
+    // and redo are the candidate's.
+    connect(companions_, &Companions::sizeChosen, this,
+            [this](const rolvant::Designation& size) { FillTyre(Side::Candidate, size); });
+    connect(companions_, &Companions::undoRequested, this, [this] { fill_.Undo(Text2); });
+    connect(companions_, &Companions::redoRequested, this, [this] { fill_.Redo(Text2); });
+    // The candidate's box the alternatives were opened from takes the focus back as they close.
+    connect(companions_, &Companions::alternativesOpening, this, [this] {
+        const auto candidateBoxes = TyreBoxes(Side::Candidate);
+        QWidget* focused = focusWidget();
+        returnTo_ = std::find(candidateBoxes.cbegin(), candidateBoxes.cend(), focused)
+                            != candidateBoxes.cend()
+                        ? static_cast<QLineEdit*>(focused)
+                        : Text2;
+    });
+    connect(companions_, &Companions::alternativesClosed, this, &Form1::ReturnFromAlternatives);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
@@ -131,7 +132,7 @@ void Form1::Load()
 
     // Each write runs that box's Change handler before the next one.
     const auto write = [this](QLineEdit* box, const rolvant::InputValue& value) {
-        box->setText(ToQString(rolvant::NumberToText(*value.Number(separator_), separator_)));
+        box->setText(FromUtf8(rolvant::NumberToText(*value.Number(separator_), separator_)));
         box->setCursorPosition(0);
     };
     write(Text1, Felga1);
@@ -193,7 +194,7 @@ void Form1::Oblicz()
     const auto outputs = ResultBoxes();
     for (std::size_t i = 0; i < results.texts.size(); ++i) {
         if (results.texts[i])
-            outputs[i]->Write(ToQString(*results.texts[i]));
+            outputs[i]->Write(FromUtf8(*results.texts[i]));
         outputs[i]->SetStale(!results.texts[i].has_value());
     }
     for (const Side side : {Side::Reference, Side::Candidate}) {
@@ -210,7 +211,11 @@ void Form1::Oblicz()
     if (results.candidateGeometry)
         shownCandidate_ = ShownTyre{*results.candidateGeometry, candidate};
     if (results.comparison)
-        shownComparison_ = ShownPair{*results.comparison, reference, candidate};
+        shownComparison_ =
+            ShownPair{*results.comparison, reference, candidate,
+                      reference.pasted && candidate.pasted
+                          ? rolvant::JudgeLoadAndSpeed(*reference.pasted, *candidate.pasted)
+                          : std::nullopt};
     ExplainResults();
 
     const rolvant::TyreUse& used1 = results.reference;
@@ -220,106 +225,10 @@ void Form1::Oblicz()
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i)
         inputs[i]->SetUsed(used[i]);
-    // The alternatives list and the wheel only while their windows show; each is made afresh as
-    // its window opens.
-    if (alternatives_ && alternatives_->isVisible())
-        alternatives_->SetReference(stored.reference, reference.pasted);
-    used_ = {results.referenceFigures, results.candidateFigures};
-    diameterChange_ = results.comparison ? std::optional(results.comparison->candidateDiameter
-                                                         - results.comparison->referenceDiameter)
-                                         : std::nullopt;
-    if (wheel_ && wheel_->isVisible())
-        ShowWheelTyres();
-}
-
-void Form1::ShowWheelTyres()
-{
-    const auto tyre = [this](Side side) -> std::optional<WheelWindow::Tyre> {
-        const auto& figures = used_[std::size_t(side)];
-        if (!figures)
-            return std::nullopt;
-        return WheelWindow::Tyre{current_[std::size_t(side)], (*figures)[0], (*figures)[1],
-                                 (*figures)[2]};
-    };
-    wheel_->SetTyres(tyre(Side::Reference), tyre(Side::Candidate), diameterChange_);
-}
-
-// A row taken there goes into the candidate's boxes by the way a pasted size does, and its undo
-// and redo are the candidate's.
-void Form1::ShowAlternatives()
-{
-    if (!alternatives_) {
-        alternatives_ = std::make_unique<AlternativesWindow>(separator_, this);
-        if (wheel_)
-            alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
-        connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
-                [this](const rolvant::Designation& size) { FillTyre(Side::Candidate, size); });
-        connect(alternatives_.get(), &AlternativesWindow::undoRequested, this,
-                [this] { fill_.Undo(Text2); });
-        connect(alternatives_.get(), &AlternativesWindow::redoRequested, this,
-                [this] { fill_.Redo(Text2); });
-        connect(alternatives_.get(), &QDialog::finished, this, &Form1::ReturnFromAlternatives);
-    }
-    if (alternatives_->isVisible()) {
-        alternatives_->raise();
-        alternatives_->activateWindow();
-        return;
-    }
-    const auto candidateBoxes = TyreBoxes(Side::Candidate);
-    QWidget* focused = focusWidget();
-    returnTo_ =
-        std::find(candidateBoxes.cbegin(), candidateBoxes.cend(), focused) != candidateBoxes.cend()
-            ? static_cast<QLineEdit*>(focused)
-            : Text2;
-    alternatives_->SetReference({Felga1, Szerokosc1, Profil1},
-                                current_[std::size_t(Side::Reference)].pasted);
-    ShowBeside(alternatives_.get());
-}
-
-void Form1::ShowWheel()
-{
-    if (!wheel_) {
-        wheel_ = std::make_unique<WheelWindow>(separator_, this);
-        // The reference's rim width tells the alternatives which sizes go on its wheel.
-        connect(wheel_.get(), &WheelWindow::referenceWidthChanged, this, [this] {
-            if (alternatives_)
-                alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
-        });
-    }
-    if (wheel_->isVisible()) {
-        wheel_->raise();
-        wheel_->activateWindow();
-        return;
-    }
-    ShowWheelTyres();
-    ShowBeside(wheel_.get());
-}
-
-// The windows of ours that show keep their order beside this one, the opening one last: the
-// first on the right, a second on the left.
-void Form1::ShowBeside(QDialog* opening)
-{
-    QList<QWidget*> beside;
-    for (QWidget* window :
-         {static_cast<QWidget*>(alternatives_.get()), static_cast<QWidget*>(wheel_.get())})
-        if (window && window != opening && window->isVisible())
-            beside << window;
-    beside << opening;
-    // A window not yet shown has no frame yet: every window's is taken to be as thick as this
-    // one's, which the window manager has framed.
-    const QRect client = geometry(), outer = frameGeometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                         outer.right() - client.right(), outer.bottom() - client.bottom());
-    QList<QSize> sizes;
-    for (const QWidget* window : beside)
-        sizes << window->size();
-    const Arrangement placed = Arrange(outer, frame, sizes, screen()->availableGeometry());
-    move(placed.main);
-    for (qsizetype i = 0; i < beside.size(); ++i)
-        beside[i]->move(placed.companions[i]);
-    opening->show();
-    opening->raise();
-    opening->activateWindow();
+    // The windows of ours follow whether they show or not, each working on it as it needs.
+    companions_->SetTyres(
+        {reference, candidate, stored.reference, results.referenceFigures, results.candidateFigures,
+         results.comparison ? std::optional(results.comparison->clearanceChange) : std::nullopt});
 }
 
 // Never to a reference box, so that a following Ctrl+Z cannot undo the reference's typing.
@@ -344,16 +253,14 @@ InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
     if (reading.size)
         FillTyre(side, *reading.size);
     return {reading.size.has_value(),
-            reading.problem ? Words::WhyNotSplit(*reading.problem) : QString()};
+            reading.problem ? BoxWords::WhyNotSplit(*reading.problem) : QString()};
 }
 
 // The three figures as if typed, in one step that one undo takes back; then
 // the pass again, for what the designation says besides its figures.
 void Form1::FillTyre(Side side, const rolvant::Designation& size)
 {
-    const auto figure = [this](double x) {
-        return ToQString(rolvant::NumberToText(x, separator_));
-    };
+    const auto figure = [this](double x) { return FromUtf8(rolvant::NumberToText(x, separator_)); };
     const auto boxes = TyreBoxes(side);
     fill_.Fill(side, {boxes[0], boxes[1], boxes[2]},
                {figure(size.rim), figure(size.width), figure(size.profile)}, size);
@@ -367,17 +274,17 @@ void Form1::ExplainResults()
     const std::string& sep = separator_;
     QString meanings[rolvant::kResultCount];
     if (shownReference_)
-        meanings[0] = Words::Geometry(shownReference_->geometry, sep) + u'\n'
-                      + Words::Service(shownReference_->tyre.pasted);
+        meanings[0] = Form1Words::Geometry(shownReference_->geometry, sep) + u'\n'
+                      + Form1Words::Service(shownReference_->tyre.pasted);
     if (shownCandidate_)
-        meanings[1] = Words::Geometry(shownCandidate_->geometry, sep) + u'\n'
-                      + Words::Service(shownCandidate_->tyre.pasted);
+        meanings[1] = Form1Words::Geometry(shownCandidate_->geometry, sep) + u'\n'
+                      + Form1Words::Service(shownCandidate_->tyre.pasted);
     if (const auto& shown = shownComparison_) {
         const rolvant::Comparison& c = shown->comparison;
-        meanings[2] = Words::Fit(c, sep, shown->reference, shown->candidate);
-        meanings[3] = Words::Speedometer(c, sep, shown->candidate.size);
+        meanings[2] = Form1Words::Fit(c, sep, shown->reference, shown->candidate, shown->judged);
+        meanings[3] = Form1Words::Speedometer(c, sep, shown->candidate.size);
         for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
-            meanings[4 + i] = Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
+            meanings[4 + i] = Form1Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
     }
     const QString none;
     const auto outputs = ResultBoxes();
@@ -403,14 +310,14 @@ void Form1::CopyAllResults() const
     const auto& [reference, candidate] = current_;
     const bool stale1 = Text7->IsStale();
     const bool stale2 = Text8->IsStale();
-    const QString staleTyres = stale1 && stale2 ? Words::StaleCell()
-                               : stale1         ? Words::StaleCell(Label1->text())
-                               : stale2         ? Words::StaleCell(Label2->text())
+    const QString staleTyres = stale1 && stale2 ? Form1Words::StaleCell()
+                               : stale1         ? Form1Words::StaleCell(Label1->text())
+                               : stale2         ? Form1Words::StaleCell(Label2->text())
                                                 : QString();
     // Every comparison box goes stale together, with either tyre's.
-    const QString staleComparison = Text9->IsStale() ? Words::StaleCell() : QString();
+    const QString staleComparison = Text9->IsStale() ? Form1Words::StaleCell() : QString();
     const auto marked = [](Row row, const QString& stale) {
-        row[Currency] = stale;
+        row[StaleMark] = stale;
         return row;
     };
     const auto compared = [&](const QString& caption, const QLineEdit* figure, const QLabel* unit) {
@@ -419,7 +326,7 @@ void Form1::CopyAllResults() const
 
     Row heading = TyresRow({}, Label1->text() + u' ' + reference.size, {},
                            Label2->text() + u' ' + candidate.size, {});
-    heading[ComparedFigure] = Words::ComparedHeading();
+    heading[ComparedFigure] = Form1Words::ComparedHeading();
     QList<Row> rows = {
         heading,
         marked(TyresRow(Label6->text(), Text7->text(), Label10->text(), Text8->text(),
@@ -432,30 +339,25 @@ void Form1::CopyAllResults() const
         compared(Label15->text(), Text13, Label18),
     };
     if (shownReference_ && shownCandidate_) {
-        QList<Row> tyreRows =
-            Words::GeometryRows(shownReference_->geometry, shownCandidate_->geometry, separator_);
-        tyreRows << Words::ServiceRows(shownReference_->tyre.pasted, shownCandidate_->tyre.pasted);
+        QList<Row> tyreRows = Form1Words::GeometryRows(shownReference_->geometry,
+                                                       shownCandidate_->geometry, separator_);
+        tyreRows << Form1Words::ServiceRows(shownReference_->tyre.pasted,
+                                            shownCandidate_->tyre.pasted);
         for (const Row& row : tyreRows)
             rows << marked(row, staleTyres);
     }
     if (const auto& shown = shownComparison_)
-        for (const Row& row : Words::ComparisonRows(shown->comparison, separator_, shown->reference,
-                                                    shown->candidate))
+        for (const Row& row : Form1Words::ComparisonRows(
+                 shown->comparison, separator_, shown->reference, shown->candidate, shown->judged))
             rows << marked(row, staleComparison);
-    if (wheel_)
-        rows << wheel_->Rows();
+    rows << companions_->WheelRows();
     Copy(rows);
 }
 
 // The windows of ours go with the main one.
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (alternatives_) {
-        disconnect(alternatives_.get(), &QDialog::finished, this, nullptr);
-        alternatives_->close();
-    }
-    if (wheel_)
-        wheel_->close();
+    companions_->CloseAll();
     QWidget::closeEvent(event);
 }
 

@@ -13,28 +13,31 @@
 // names (Text1 to Text13, Felga1, Oblicz and the rest) on purpose, so that
 // the window reads as the calculator it re-creates; docs/development.md maps
 // each control to its meaning. The boxes' own behaviour (pastes, copying,
-// tooltips) lives in InputBox and ResultBox, the words in words.h, the marks
-// in marks.h and the font fit in fontfit.h.
+// tooltips) lives in InputBox and ResultBox, the sentences in form1words.h
+// and boxwords.h, the marks in marks.h and the font fit in fontfit.h.
 //
 // A size pasted whole fills its tyre through FillTyre; TyreFill keeps the
 // designation it was pasted with, its load and speed, while the three boxes
 // show the pasted figures, and each pass hands it to the words of the boxes
 // it wrote.
 //
-// Ctrl+R and the last entry of every box's menu open the alternatives window
-// (alternativeswindow.h), made when first asked for, beside this one. Each
-// pass hands it the reference, and a size taken there comes back through
-// FillTyre, the way a pasted size fills a tyre; Ctrl+Z there takes it back.
-// Closed, it gives the focus back to the candidate's box it was opened from.
+// The windows of ours beside this one, the alternatives (Ctrl+R) and the
+// wheel (Ctrl+J), live in Companions (companions.h), which every pass hands
+// both tyres. A size taken from the alternatives comes back through FillTyre,
+// the way a pasted size fills a tyre; Ctrl+Z there takes it back. Closed, the
+// alternatives give the focus back to the candidate's box they were opened
+// from.
 //
 // Command1 is auto-default in the form: Enter presses it while it has focus,
 // as Space does. Form1 is no dialog, so Enter anywhere else does nothing.
 #pragma once
 
+#include "companions.h"
+#include "meaning.h"
 #include "recalculation.h"
+#include "service.h"
 #include "tyrefill.h"
 #include "ui_form1.h"
-#include "words.h"
 
 #include <QWidget>
 
@@ -43,9 +46,6 @@
 #include <optional>
 #include <string>
 
-class AlternativesWindow;
-class WheelWindow;
-
 class Form1 : public QWidget, private Ui::Form1
 {
     Q_OBJECT
@@ -53,11 +53,6 @@ class Form1 : public QWidget, private Ui::Form1
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
-
-    // Opens the window of the sizes that may replace the reference, or raises the one there is.
-    void ShowAlternatives();
-    // Likewise the window of the wheel under each tyre.
-    void ShowWheel();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -89,10 +84,6 @@ private:
     std::array<InputBox*, 3> TyreBoxes(Side side) const;
     // The candidate's box the alternatives window was opened from, or its rim box, focused again.
     void ReturnFromAlternatives();
-    // Shows a window of ours beside this one, with any other that shows (placement.h).
-    void ShowBeside(QDialog* opening);
-    // Hands the wheel window both tyres as the latest pass left them.
-    void ShowWheelTyres();
     void ExplainResults();
     void CopyAllResults() const;
     void FitFontToDesign();
@@ -107,11 +98,7 @@ private:
 
     // Each tyre as the latest pass found it: its size as its boxes give it, and the designation
     // its boxes still show; the reference's, then the candidate's.
-    std::array<Words::Named, 2> current_;
-    // And the figures the pass used of each, where it could use them, and the diameter change in
-    // mm where it compared them: what the wheel window works on.
-    std::array<std::optional<std::array<double, 3>>, 2> used_;
-    std::optional<double> diameterChange_;
+    std::array<NamedTyre, 2> current_;
 
     // What the figures the result boxes show mean: each tyre's geometry, its
     // size and the designation pasted with it, as its diameter box shows
@@ -119,12 +106,13 @@ private:
     struct ShownTyre
     {
         rolvant::TyreGeometry geometry;
-        Words::Named tyre;
+        NamedTyre tyre;
     };
     struct ShownPair
     {
         rolvant::Comparison comparison;
-        Words::Named reference, candidate;
+        NamedTyre reference, candidate;
+        std::optional<rolvant::LoadAndSpeed> judged; // where both tyres' are known
     };
     std::optional<ShownTyre> shownReference_, shownCandidate_;
     std::optional<ShownPair> shownComparison_;
@@ -135,10 +123,9 @@ private:
     // The last size pasted into a tyre's boxes, for undo and redo, and each tyre's designation.
     TyreFill fill_;
 
-    // The alternatives and the wheel windows, each made when it is first asked for.
-    std::unique_ptr<AlternativesWindow> alternatives_;
-    std::unique_ptr<WheelWindow> wheel_;
-    // The candidate's box the focus goes back to when it closes.
+    // The windows of ours beside this one, each made when it is first asked for.
+    Companions* companions_;
+    // The candidate's box the focus goes back to when the alternatives close.
     QLineEdit* returnTo_ = nullptr;
 
     // Whether the window has been centred with its frame, once the window

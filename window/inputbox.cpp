@@ -1,5 +1,6 @@
 #include "inputbox.h"
 
+#include "boxwords.h"
 #include "marks.h"
 #include "menus.h"
 #include "number.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QMimeData>
 
 InputBox::InputBox(QWidget* parent)
@@ -55,7 +55,7 @@ void InputBox::ShowMarks()
 
 QString InputBox::Description() const
 {
-    return used_ ? toolTip() : Words::Then(toolTip(), Words::NotUsed());
+    return used_ ? toolTip() : Words::Then(toolTip(), BoxWords::NotUsed());
 }
 
 void InputBox::ShowToolTip()
@@ -68,11 +68,11 @@ void InputBox::ShowToolTip()
     if (!used_) {
         const std::string typed = text().toStdString();
         if (const auto mistaken = rolvant::MistakenSeparator(typed, separator_))
-            tip += Words::SeparatorExpected(separator_, *mistaken);
+            tip += BoxWords::SeparatorExpected(separator_, *mistaken);
         else if (rolvant::TextToNumber(typed, separator_))
             tip += beyond_;
         else if (pasteNote_.isEmpty() && !text().trimmed().isEmpty())
-            tip += Words::NotANumber();
+            tip += BoxWords::NotANumber();
     }
     if (!pasteNote_.isEmpty())
         tip += u'\n' + pasteNote_;
@@ -170,13 +170,10 @@ void InputBox::contextMenuEvent(QContextMenuEvent* event)
                 redo();
         });
     }
-    // The windows of ours, where the box's owner opens them: the main window's boxes.
-    if (isSignalConnected(QMetaMethod::fromSignal(&InputBox::alternativesRequested))) {
+    // The windows of ours.
+    if (!menuActions_.isEmpty()) {
         menu->addSeparator();
-        connect(Menus::AddEntry(menu, Words::WheelEntry(), Menus::kWheelKey), &QAction::triggered,
-                this, &InputBox::wheelRequested);
-        connect(Menus::AddEntry(menu, Words::AlternativesEntry(), Menus::kAlternativesKey),
-                &QAction::triggered, this, &InputBox::alternativesRequested);
+        menu->addActions(menuActions_);
     }
     menu->popup(event->globalPos());
 }

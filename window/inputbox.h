@@ -5,7 +5,7 @@
 // figure is not used or why a paste was not taken.
 #pragma once
 
-#include "tyrefill.h"
+#include "boxfill.h"
 
 #include <QLineEdit>
 
@@ -34,6 +34,9 @@ public:
     void Configure(const QString& accepted, const QString& beyond, const std::string& separator,
                    BoxFill* fill, PasteReader reader);
 
+    // The commands its context menu lists after Qt's own entries: the windows of ours.
+    void SetMenuActions(const QList<QAction*>& actions) { menuActions_ = actions; }
+
     // Whether the latest pass used the box's figure: marks the box and says so in its tooltip.
     void SetUsed(bool used);
     bool IsUsed() const { return used_; }
@@ -43,11 +46,6 @@ public:
 
     // What a screen reader is told of the box: its tooltip, and whether its figure is used.
     QString Description() const;
-
-signals:
-    // The context menu's "Felga, ET i ciśnienie…" and "Zamienniki rozmiaru…".
-    void wheelRequested();
-    void alternativesRequested();
 
 protected:
     // The tooltip wrapped to the window's width.
@@ -70,6 +68,7 @@ private:
     bool used_ = true;
     BoxFill* fill_ = nullptr;
     PasteReader reader_;
+    QList<QAction*> menuActions_;
     // Why the last text pasted was not split, kept while the box shows what that paste left.
     QString pasteNote_;
     QString pasteLeft_; // null until the paste has changed the text

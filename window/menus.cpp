@@ -23,9 +23,4 @@ QAction* StandardEntry(const QMenu* menu, QKeySequence::StandardKey key)
     return nullptr;
 }
 
-QAction* AddEntry(QMenu* menu, const QString& text, const QKeySequence& shortcut)
-{
-    return menu->addAction(shortcut.isEmpty() ? text : text + Suffix(shortcut));
-}
-
 } // namespace Menus

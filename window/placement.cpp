@@ -12,47 +12,48 @@ int Level(int top, int height, const QRect& screen)
 
 } // namespace
 
-Arrangement Arrange(const QRect& mainFrame, const QMargins& frame, const QList<QSize>& clients,
-                    const QRect& screen)
+Beside ChooseSide(const QRect& mainFrame, const QSize& companion, const QRect& screen,
+                  std::optional<Beside> taken)
 {
-    Arrangement placed{mainFrame.topLeft(), {}};
-    if (clients.isEmpty())
-        return placed;
-    QList<QSize> companions;
-    for (const QSize& client : clients)
-        companions << client.grownBy(frame);
-    const int width = mainFrame.width();
-    const int right = companions[0].width();
-    const int left = companions.size() > 1 ? companions[1].width() : 0;
+    if (taken)
+        return *taken == Beside::Left ? Beside::Right : Beside::Left;
+    if (mainFrame.right() + 1 + companion.width() <= screen.right() + 1)
+        return Beside::Right;
+    if (mainFrame.left() - companion.width() >= screen.left())
+        return Beside::Left;
+    return Beside::Right;
+}
+
+Arrangement Arrange(const QRect& mainFrame, const QList<Companion>& companions, const QRect& screen)
+{
+    int left = 0, right = 0; // each side's companion's width, 0 where it has none
+    for (const Companion& c : companions)
+        (c.side == Beside::Left ? left : right) = c.frame.width();
     const int screenLeft = screen.left(), screenRight = screen.right() + 1;
+    const int width = mainFrame.width();
 
-    // The main window's left edge: where it is, if both sides fit.
+    // The main window's left edge, and the room each side's companion stands against: its own
+    // side of the main window where the row fits, else the room beside the main window once it
+    // has moved to the nearer edge, which both share.
     int x = mainFrame.left();
-    const bool rightFits = x + width + right <= screenRight;
-    const bool leftFits = x - left >= screenLeft;
-    bool rightSide = true; // a lone companion's side
-    if (companions.size() == 1 && !rightFits && x - right >= screenLeft) {
-        rightSide = false;
-    } else if (!rightFits || !leftFits) {
-        const int row = left + width + right;
-        if (row <= screen.width())
-            x = screenLeft + left + (screen.width() - row) / 2;
-        else // as little overlap as can be: the outer windows at the edges, the main one between
-            x = screenLeft + std::max(0, left) + (screen.width() - left - right - width) / 2;
-    }
-    x = std::clamp(x, screenLeft, std::max(screenLeft, screenRight - width));
-    placed.main.setX(x);
-
-    const int top = mainFrame.top();
-    if (rightSide) {
-        const int at = std::min(x + width, screenRight - right);
-        placed.companions << QPoint(std::max(at, screenLeft),
-                                    Level(top, companions[0].height(), screen));
+    int leftEnd = 0, rightEnd = 0; // the left companion's left edge; the right one's right edge
+    if (left + width + right <= screen.width()) {
+        x = std::clamp(x, screenLeft + left, screenRight - width - right);
+        leftEnd = x - left;
+        rightEnd = x + width + right;
     } else {
-        placed.companions << QPoint(x - right, Level(top, companions[0].height(), screen));
+        const bool toLeftEdge = x - screenLeft <= screenRight - (x + width);
+        x = toLeftEdge ? screenLeft : std::max(screenLeft, screenRight - width);
+        leftEnd = toLeftEdge ? x + width : screenLeft;
+        rightEnd = toLeftEdge ? screenRight : x;
     }
-    if (companions.size() > 1)
-        placed.companions << QPoint(std::max(x - left, screenLeft),
-                                    Level(top, companions[1].height(), screen));
+    Arrangement placed{QPoint(x, mainFrame.top()), {}};
+    for (const Companion& c : companions) {
+        const int at = c.side == Beside::Left ? leftEnd : rightEnd - c.frame.width();
+        // Within the screen, wherever the room was too small for it.
+        const int within =
+            std::clamp(at, screenLeft, std::max(screenLeft, screenRight - c.frame.width()));
+        placed.companions << QPoint(within, Level(mainFrame.top(), c.frame.height(), screen));
+    }
     return placed;
 }

@@ -1,9 +1,10 @@
 #include "resultbox.h"
 
+#include "boxwords.h"
+#include "form1words.h"
 #include "marks.h"
 #include "menus.h"
 #include "tooltips.h"
-#include "words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,12 +42,12 @@ void ResultBox::ShowMarks()
 
 QString ResultBox::Description() const
 {
-    return stale_ ? Words::StaleDescription(shownFor_, meaning_) : meaning_;
+    return stale_ ? BoxWords::StaleDescription(shownFor_, meaning_) : meaning_;
 }
 
 void ResultBox::ShowToolTip()
 {
-    const QString tip = stale_ ? Words::StaleToolTip(shownFor_) + meaning_ : meaning_;
+    const QString tip = stale_ ? BoxWords::StaleToolTip(shownFor_) + meaning_ : meaning_;
     if (toolTip() != tip)
         setToolTip(tip);
 }
@@ -105,12 +106,9 @@ void ResultBox::contextMenuEvent(QContextMenuEvent* event)
         connect(copy, &QAction::triggered, this, &ResultBox::CopyFigure);
     }
     menu->addSeparator();
-    connect(Menus::AddEntry(menu, Words::CopyAllEntry()), &QAction::triggered, this,
+    connect(menu->addAction(Form1Words::CopyAllEntry()), &QAction::triggered, this,
             &ResultBox::copyAllRequested);
     menu->addSeparator();
-    connect(Menus::AddEntry(menu, Words::WheelEntry(), Menus::kWheelKey), &QAction::triggered, this,
-            &ResultBox::wheelRequested);
-    connect(Menus::AddEntry(menu, Words::AlternativesEntry(), Menus::kAlternativesKey),
-            &QAction::triggered, this, &ResultBox::alternativesRequested);
+    menu->addActions(menuActions_);
     menu->popup(event->globalPos());
 }

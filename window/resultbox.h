@@ -30,14 +30,13 @@ public:
     // not current, and for which sizes, where it is stale.
     QString Description() const;
 
+    // The commands its context menu lists last: the windows of ours.
+    void SetMenuActions(const QList<QAction*>& actions) { menuActions_ = actions; }
+
     // Copies the selection, or the whole figure where nothing is selected.
     void CopyFigure();
 
 signals:
-    // The context menu's "Felga, ET i ciśnienie…" and "Zamienniki rozmiaru…".
-    void wheelRequested();
-    void alternativesRequested();
-
     // The context menu's "Kopiuj wszystkie wyniki".
     void copyAllRequested();
 
@@ -55,4 +54,5 @@ private:
 
     bool stale_ = false;
     QString meaning_, shownFor_;
+    QList<QAction*> menuActions_;
 };

@@ -40,7 +40,27 @@ void Show(QWidget* widget, const QPoint& at, int msecs)
         }
 }
 
+// Hands the tooltip events of the widgets it watches to Shown.
+class Router : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWidgetType() && Shown(static_cast<QWidget*>(watched), event))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void ShowOurWay(QWidget* widget)
+{
+    widget->installEventFilter(new Router(widget));
+}
 
 QString Wrapped(const QString& text, const QFontMetrics& metrics, int width)
 {

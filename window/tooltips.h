@@ -24,6 +24,10 @@ QPalette Readable(const QPalette& palette);
 // other event.
 bool Shown(QWidget* widget, QEvent* event);
 
+// Makes a widget of Qt's own (a check box, a label) show its tooltip as Shown does, where it shows
+// one at all, disabled or not.
+void ShowOurWay(QWidget* widget);
+
 // Shows the widget's tooltip just below it, until the focus moves or a key is pressed.
 void ShowBelow(QWidget* widget);
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-void WheelDrawing::SetSections(const std::optional<Section>& reference,
-                               const std::optional<Section>& candidate)
+void WheelDrawing::SetSections(const std::optional<rolvant::WheelSection>& reference,
+                               const std::optional<rolvant::WheelSection>& candidate)
 {
     reference_ = reference;
     candidate_ = candidate;
@@ -16,8 +16,10 @@ void WheelDrawing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPalette& colours = palette();
-    painter.fillRect(rect(), colours.color(QPalette::Base));
+    const auto colour = [this](QPalette::ColorRole role) {
+        return palette().color(QPalette::Active, role);
+    };
+    painter.fillRect(rect(), colour(QPalette::Base));
     if (!reference_ && !candidate_)
         return;
     // The wheels' upper edge, from a little below the rims to the treads: x outward from the hub
@@ -36,11 +38,11 @@ void WheelDrawing::paintEvent(QPaintEvent*)
     const double x0 = margin + (width() - 2 * margin - (right - left) * scale) / 2 - left * scale;
     const double y0 = height() - margin + bottom * scale;
     const auto point = [&](double x, double y) { return QPointF(x0 + x * scale, y0 - y * scale); };
-    const auto draw = [&](const Section& s, bool filled) {
-        const QColor ink = colours.color(QPalette::Text);
-        QColor fill = colours.color(QPalette::Highlight);
+    const auto draw = [&](const rolvant::WheelSection& s, bool filled) {
+        const QColor ink = colour(QPalette::Text);
+        QColor fill = colour(QPalette::Highlight);
         fill.setAlphaF(0.45f);
-        painter.setPen(QPen(filled ? colours.color(QPalette::Highlight) : ink, 1.5,
+        painter.setPen(QPen(filled ? colour(QPalette::Highlight) : ink, 1.5,
                             filled ? Qt::SolidLine : Qt::DashLine));
         painter.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
         // The tyre from the rim's edge to the tread, the rim as its band below it.
@@ -55,6 +57,6 @@ void WheelDrawing::paintEvent(QPaintEvent*)
     if (reference_)
         draw(*reference_, false);
     // The hub face.
-    painter.setPen(QPen(colours.color(QPalette::Text), 1));
+    painter.setPen(QPen(colour(QPalette::Text), 1));
     painter.drawLine(point(0, bottom), point(0, top));
 }

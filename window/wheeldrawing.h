@@ -1,7 +1,11 @@
 // A small cross-section of both wheels and tyres about the hub face, to
 // scale: the reference's in outline, the candidate's filled, the outside of
-// the car to the right.
+// the car to the right. Its colours are the active window's, so that the
+// candidate shows the same whether the window is active or not (some themes
+// make the inactive highlight the window's own colour).
 #pragma once
+
+#include "wheel.h"
 
 #include <QWidget>
 
@@ -14,15 +18,9 @@ class WheelDrawing : public QWidget
 public:
     using QWidget::QWidget;
 
-    // One wheel and its tyre, in mm: how far each edge lies inward (rim and tyre) and outward from
-    // the hub face, and the radii of the rim's edge and of the tread.
-    struct Section
-    {
-        double rimInner, rimOuter, tyreInner, tyreOuter;
-        double rimRadius, tyreRadius;
-    };
-    void SetSections(const std::optional<Section>& reference,
-                     const std::optional<Section>& candidate);
+    // Each wheel and its tyre, where they are known, as the core places them about the hub face.
+    void SetSections(const std::optional<rolvant::WheelSection>& reference,
+                     const std::optional<rolvant::WheelSection>& candidate);
 
     QSize sizeHint() const override { return {260, 170}; }
 
@@ -30,5 +28,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<Section> reference_, candidate_;
+    std::optional<rolvant::WheelSection> reference_, candidate_;
 };

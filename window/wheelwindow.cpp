@@ -1,15 +1,9 @@
 #include "wheelwindow.h"
 
+#include "boxwords.h"
 #include "number.h"
-
-namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
+#include "wheelwords.h"
+#include "words.h"
 
 WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     : QDialog(parent)
@@ -20,31 +14,35 @@ WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     const auto reader = [this](Side side) {
         return [this, side](const QString& text) { return PasteWheel(side, text); };
     };
-    const QString widths = Words::RimWidthAccepted(sep);
-    const QString widthLimit = Words::RimWidthLimit(sep);
-    referenceWidth->Configure(widths, widthLimit, sep, &fill_, reader(Side::Reference));
-    candidateWidth->Configure(widths, widthLimit, sep, &fill_, reader(Side::Candidate));
-    referenceOffset->Configure(Words::OffsetAccepted(sep), Words::OffsetLimit(sep), sep, &fill_,
-                               reader(Side::Reference));
-    candidateOffset->Configure(Words::OffsetAccepted(sep), Words::OffsetLimit(sep), sep, &fill_,
-                               reader(Side::Candidate));
-    referencePressure->Configure(Words::PressureAccepted(sep), Words::PressureLimit(sep), sep,
-                                 &fill_, reader(Side::Reference));
-    for (InputBox* box :
-         {referenceWidth, candidateWidth, referenceOffset, candidateOffset, referencePressure})
+    using BoxWords::Measure;
+    const auto configure = [&](InputBox* box, Measure what, Side side) {
+        box->Configure(BoxWords::Accepted(what, sep), BoxWords::ProgramLimit(what, sep), sep,
+                       &fill_, reader(side));
         connect(box, &QLineEdit::textChanged, this, &WheelWindow::Explain);
+    };
+    configure(referenceWidth, Measure::RimWidth, Side::Reference);
+    configure(candidateWidth, Measure::RimWidth, Side::Candidate);
+    configure(referenceOffset, Measure::Offset, Side::Reference);
+    configure(candidateOffset, Measure::Offset, Side::Candidate);
+    configure(referencePressure, Measure::Pressure, Side::Reference);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     Explain();
 }
 
 void WheelWindow::SetTyres(const std::optional<Tyre>& reference,
-                           const std::optional<Tyre>& candidate,
-                           std::optional<double> diameterChange)
+                           const std::optional<Tyre>& candidate, std::optional<double> riseMm)
 {
     reference_ = reference;
     candidate_ = candidate;
-    diameterChange_ = diameterChange;
+    riseMm_ = riseMm;
     Explain();
+}
+
+void WheelWindow::SetMenuActions(const QList<QAction*>& actions)
+{
+    for (InputBox* box :
+         {referenceWidth, candidateWidth, referenceOffset, candidateOffset, referencePressure})
+        box->SetMenuActions(actions);
 }
 
 std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range, bool halves)
@@ -59,96 +57,78 @@ std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& ran
     return used ? figure : std::nullopt;
 }
 
-Words::WheelFigures WheelWindow::FiguresOf(const std::optional<Tyre>& tyre,
-                                           std::optional<double> width,
-                                           std::optional<double> offset) const
-{
-    Words::WheelFigures figures{width, offset, std::nullopt, std::nullopt};
-    if (tyre) {
-        figures.rims = rolvant::RimWidthsFor(tyre->width, tyre->profile);
-        if (width)
-            figures.widthOnRim = rolvant::WidthOnRim(tyre->width, *width, figures.rims->measuring);
-    }
-    return figures;
-}
-
 void WheelWindow::Explain()
 {
     const std::string& sep = separator_;
-    const auto width1 = Read(referenceWidth, rolvant::kRimWidthRange, true);
-    const auto offset1 = Read(referenceOffset, rolvant::kOffsetRange, true);
-    const auto sticker = Read(referencePressure, rolvant::kPressureRange, false);
-    const auto width2 = Read(candidateWidth, rolvant::kRimWidthRange, true);
-    const auto offset2 = Read(candidateOffset, rolvant::kOffsetRange, true);
-    const Words::WheelFigures figures1 = FiguresOf(reference_, width1, offset1);
-    const Words::WheelFigures figures2 = FiguresOf(candidate_, width2, offset2);
-
-    // Each tyre's lines, a bad fit first.
-    const auto tyreLines = [&sep](const std::optional<Tyre>& tyre, const Words::WheelFigures& f,
-                                  const QString& unusable) {
-        if (!tyre)
-            return unusable;
-        const QString rims = Words::RimsFor(tyre->named.size, *f.rims, sep);
-        const QString fit = Words::RimFit(tyre->named.size, *f.rims, f.width, sep);
-        const bool fits = f.width && *f.width >= f.rims->narrowest && *f.width <= f.rims->widest;
-        QStringList lines = fits || !f.width ? QStringList{rims, fit} : QStringList{fit, rims};
-        if (f.widthOnRim)
-            lines << Words::WidthOnRim(*f.width, *f.widthOnRim, sep);
-        return lines.join(u'\n');
+    const std::optional<double> before = worked_.reference.rimWidth;
+    const auto figures = [](const std::optional<Tyre>& tyre) {
+        return tyre ? std::optional(tyre->figures) : std::nullopt;
     };
-    referenceLines->setText(tyreLines(reference_, figures1, Words::WheelTyreUnusable(true)));
-    candidateLines->setText(tyreLines(candidate_, figures2, Words::WheelTyreUnusable(false)));
+    Worked& w = worked_;
+    w.reference =
+        rolvant::OnWheel(figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, true),
+                         Read(referenceOffset, rolvant::kOffsetRange, true));
+    w.candidate =
+        rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
+                         Read(candidateOffset, rolvant::kOffsetRange, true));
+    w.sticker = Read(referencePressure, rolvant::kPressureRange, false);
 
-    // The pair's: the pressure first, then where the wheel stands, and where its limits are.
+    referenceLines->setText(reference_
+                                ? WheelWords::TyreLines(reference_->named.size, w.reference, sep)
+                                : WheelWords::TyreUnusable(true));
+    candidateLines->setText(candidate_
+                                ? WheelWords::TyreLines(candidate_->named.size, w.candidate, sep)
+                                : WheelWords::TyreUnusable(false));
+
+    // The pair's: the pressure first, then where the wheel stands, and where its limits are. A
+    // tyre pasted without a designation is one whose load index is not known.
     QStringList pair;
-    if (reference_ && candidate_)
-        pair << Words::Pressure(reference_->named, sticker, candidate_->named, sep);
-    std::optional<rolvant::WheelShift> shift;
-    if (figures1.widthOnRim && figures2.widthOnRim && offset1 && offset2 && diameterChange_)
-        shift = rolvant::ShiftOf({*width1, *offset1}, *figures1.widthOnRim, {*width2, *offset2},
-                                 *figures2.widthOnRim, *diameterChange_);
-    if (shift) {
-        pair << Words::Shift(*shift, sep);
-    } else {
-        pair << Words::ShiftUnknown();
-        if (diameterChange_)
-            pair << Words::RiseOnly(*diameterChange_ / 2, sep);
+    w.needed.reset();
+    if (reference_ && candidate_) {
+        const auto designation = [](const Tyre& tyre) {
+            return tyre.named.pasted.value_or(rolvant::Designation{});
+        };
+        const rolvant::PressureReading reading =
+            rolvant::NeededPressure(designation(*reference_), w.sticker, designation(*candidate_));
+        if (reading.need)
+            w.needed = reading.need->bar;
+        pair << WheelWords::Pressure(reference_->named, candidate_->named, reading, sep);
     }
-    pair << Words::WheelLimits();
+    w.shift.reset();
+    if (w.reference.section && w.candidate.section && riseMm_)
+        w.shift = rolvant::ShiftOf(*w.reference.section, *w.candidate.section, *riseMm_);
+    if (w.shift) {
+        pair << WheelWords::Shift(*w.shift, sep);
+    } else {
+        pair << WheelWords::ShiftUnknown();
+        if (riseMm_)
+            pair << WheelWords::RiseOnly(*riseMm_, sep);
+    }
+    pair << WheelWords::Limits();
     pairLines->setText(pair.join(u'\n'));
 
     // The drawing, wherever a tyre's wheel is known; a screen reader is told the pair's lines.
-    const auto section = [](const std::optional<Tyre>& tyre,
-                            const Words::WheelFigures& f) -> std::optional<WheelDrawing::Section> {
-        if (!tyre || !f.widthOnRim || !f.offset)
-            return std::nullopt;
-        const double half = *f.width * 25.4 / 2, tyreHalf = *f.widthOnRim / 2;
-        const double rimRadius = tyre->rim * 25.4 / 2;
-        return WheelDrawing::Section{
-            half + *f.offset,     half - *f.offset, tyreHalf + *f.offset,
-            tyreHalf - *f.offset, rimRadius,        rimRadius + tyre->width * tyre->profile / 100};
-    };
-    drawing->SetSections(section(reference_, figures1), section(candidate_, figures2));
+    drawing->SetSections(w.reference.section, w.candidate.section);
     drawing->setAccessibleDescription(pairLines->text());
 
-    if (width1 != referenceWidth_) {
-        referenceWidth_ = width1;
+    if (w.reference.rimWidth != before)
         emit referenceWidthChanged();
-    }
 }
 
 InputBox::PasteTaken WheelWindow::PasteWheel(Side side, const QString& text)
 {
     const rolvant::WheelReading reading = rolvant::ReadWheel(text.toStdString());
     if (reading.problem)
-        return {false, Words::TwoWheels()};
+        return {false, WheelWords::TwoWheels(separator_)};
     if (!reading.wheel)
         return {false, {}};
     const rolvant::WheelDesignation& wheel = *reading.wheel;
     const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
-    if (tyre && wheel.diameter != tyre->rim)
-        return {false, Words::WheelNotForTyre(wheel.diameter, tyre->rim, separator_)};
-    const auto figure = [this](double x) { return Q(rolvant::NumberToText(x, separator_)); };
+    if (tyre && wheel.diameter != tyre->figures.rim)
+        return {false, WheelWords::NotForTyre(wheel.diameter, tyre->figures.rim, separator_)};
+    const auto figure = [this](double x) {
+        return Words::FromUtf8(rolvant::NumberToText(x, separator_));
+    };
     InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
     InputBox* offset = side == Side::Reference ? referenceOffset : candidateOffset;
     if (wheel.offset)
@@ -160,29 +140,9 @@ InputBox::PasteTaken WheelWindow::PasteWheel(Side side, const QString& text)
 
 QList<CopiedTable::Row> WheelWindow::Rows() const
 {
-    const std::string& sep = separator_;
-    const auto read = [&sep](const QLineEdit* box) {
-        return rolvant::TextToNumber(box->text().toStdString(), sep);
-    };
-    // Only what the boxes hold and the rules take.
-    const auto used = [&read](const InputBox* box) {
-        return box->IsUsed() ? read(box) : std::nullopt;
-    };
-    const auto width1 = used(referenceWidth), offset1 = used(referenceOffset);
-    const auto width2 = used(candidateWidth), offset2 = used(candidateOffset);
-    const auto sticker = used(referencePressure);
-    if (!width1 && !offset1 && !width2 && !offset2 && !sticker)
+    const Worked& w = worked_;
+    if (!w.reference.rimWidth && !w.reference.offset && !w.candidate.rimWidth && !w.candidate.offset
+        && !w.sticker)
         return {};
-    const Words::WheelFigures figures1 = FiguresOf(reference_, width1, offset1);
-    const Words::WheelFigures figures2 = FiguresOf(candidate_, width2, offset2);
-    std::optional<double> needed;
-    if (sticker && reference_ && candidate_ && reference_->named.pasted && candidate_->named.pasted)
-        if (const auto need = rolvant::NeededPressure(*reference_->named.pasted, *sticker,
-                                                      *candidate_->named.pasted))
-            needed = need->bar;
-    std::optional<rolvant::WheelShift> shift;
-    if (figures1.widthOnRim && figures2.widthOnRim && offset1 && offset2 && diameterChange_)
-        shift = rolvant::ShiftOf({*width1, *offset1}, *figures1.widthOnRim, {*width2, *offset2},
-                                 *figures2.widthOnRim, *diameterChange_);
-    return Words::WheelRows(figures1, figures2, sticker, needed, shift, sep);
+    return WheelWords::Rows(w.reference, w.candidate, w.sticker, w.needed, w.shift, separator_);
 }

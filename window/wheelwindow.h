@@ -4,13 +4,16 @@
 // wheel is among them and the tyre's width on it; for the pair, the pressure
 // the candidate needs, where its wheel and tyre stand against the
 // reference's, and a drawing of both. A non-modal dialog beside the main
-// window, which hands it both tyres as each pass leaves them.
+// window, fed both tyres as each pass leaves them, whether it shows or not
+// (companions.h).
 #pragma once
 
+#include "boxfill.h"
 #include "copiedtable.h"
 #include "inputbox.h"
+#include "tyrefill.h"
 #include "ui_wheelwindow.h"
-#include "words.h"
+#include "wheel.h"
 
 #include <QDialog>
 
@@ -24,22 +27,25 @@ class WheelWindow : public QDialog, private Ui::WheelWindow
 public:
     explicit WheelWindow(const std::string& separator, QWidget* parent = nullptr);
 
-    // A tyre as the main window's pass used it: its size and pasted designation, and its rim
-    // (inches), width (mm) and profile (%).
+    // A tyre as the main window's pass used it: its name and its figures.
     struct Tyre
     {
-        Words::Named named;
-        double rim, width, profile;
+        NamedTyre named;
+        rolvant::TyreFigures figures;
     };
-    // Both tyres, where the pass could use them, and the diameter change in mm.
+    // Both tyres, where the pass could use them, and the tread's rise (the clearance change, mm)
+    // where it compared them.
     void SetTyres(const std::optional<Tyre>& reference, const std::optional<Tyre>& candidate,
-                  std::optional<double> diameterChange);
+                  std::optional<double> riseMm);
+
+    // The commands every box's menu lists after Qt's own entries.
+    void SetMenuActions(const QList<QAction*>& actions);
 
     // The reference's rim width, where its box holds one the rules take.
-    std::optional<double> ReferenceWidth() const { return referenceWidth_; }
+    std::optional<double> ReferenceWidth() const { return worked_.reference.rimWidth; }
 
-    // Its figures as rows of the main window's copied table, once any of them is given; none
-    // before.
+    // What it works out, as rows of the main window's copied table, once any of its figures is
+    // given; none before.
     QList<CopiedTable::Row> Rows() const;
 
 signals:
@@ -53,13 +59,17 @@ private:
     std::optional<double> Read(InputBox* box, const rolvant::Range& range, bool halves);
     // A wheel pasted into one of a tyre's boxes fills its width and offset in one step.
     InputBox::PasteTaken PasteWheel(Side side, const QString& text);
-    // What the rules give for one tyre on its wheel.
-    Words::WheelFigures FiguresOf(const std::optional<Tyre>& tyre, std::optional<double> width,
-                                  std::optional<double> offset) const;
 
     std::string separator_;
     std::optional<Tyre> reference_, candidate_;
-    std::optional<double> diameterChange_;
-    std::optional<double> referenceWidth_;
+    std::optional<double> riseMm_;
+    // What the latest reading of the boxes worked out, with only the figures the rules took.
+    struct Worked
+    {
+        rolvant::TyreOnWheel reference, candidate;
+        std::optional<double> sticker, needed;
+        std::optional<rolvant::WheelShift> shift;
+    };
+    Worked worked_;
     BoxFill fill_;
 };

@@ -1,6 +1,8 @@
 // Any figures: judging a candidate's load and speed against the reference's,
 // and the whole replacement with its diameter, never crashes, and the verdict
-// opens as the load and speed given call for; the list of sizes that may
+// agrees with what the tables say of each tyre, read apart from it: a weaker
+// candidate never fits, one as strong and as fast is judged by its diameter,
+// a slower one passes only as a snowflake winter tyre; the list of sizes that may
 // replace a reference never crashes and lists only sizes within the window's
 // ranges and its band, nearest first.
 //
@@ -23,7 +25,7 @@ namespace {
 Designation Described(std::uint8_t index, std::uint8_t dual, std::uint8_t symbol,
                       std::uint8_t marks)
 {
-    Designation d{16, 205, 55, std::nullopt, false, false, {}};
+    Designation d{.rim = 16, .width = 205, .profile = 55};
     ServiceDescription service{{55 + index % 90}, char('A' + symbol % 26), false};
     if (dual % 3 == 0)
         service.loadIndices.push_back(55 + dual % 90);
@@ -51,25 +53,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto judged = JudgeLoadAndSpeed(reference, candidate);
     FUZZ_CHECK(judged.has_value() == (RatingOf(reference) && RatingOf(candidate)));
     const Replacement verdict = JudgeReplacement(fit, judged);
-    if (judged) {
-        const bool snowflake = candidate.marks.size() > 0 && candidate.marks.back() == "3PMSF";
-        FUZZ_CHECK(judged->loadEnough == (judged->candidateKg >= judged->referenceKg));
-        FUZZ_CHECK(!judged->winterLowerSpeed
-                   || (!judged->speedEnough && snowflake && judged->candidate.kmh >= 160));
-        FUZZ_CHECK(!judged->slowWithoutSnowflake || (!judged->speedEnough && !snowflake));
-        const bool enough = judged->loadEnough && (judged->speedEnough || judged->winterLowerSpeed);
-        FUZZ_CHECK((verdict == Replacement::TooWeakOrSlow) == !enough);
-        FUZZ_CHECK((verdict == Replacement::FitsAsWinterTyre)
-                   == (enough && judged->winterLowerSpeed && fit == Fit::WithinReplacementBand));
+    const Replacement byDiameter = fit == Fit::WithinReplacementBand ? Replacement::Fits
+                                   : fit == Fit::WithinRuleOfThumb   ? Replacement::Borderline
+                                                                     : Replacement::DoesNotFit;
+    // What the tables say of each tyre, read here apart from the judgement.
+    const auto kg = [](const Designation& d) {
+        return LoadCapacity(d.service->loadIndices.front());
+    };
+    const auto speed = [](const Designation& d) {
+        return SpeedRatingOf(d.service->speedSymbol, d.service->inBrackets);
+    };
+    const auto kg1 = kg(reference), kg2 = kg(candidate);
+    const auto speed1 = speed(reference), speed2 = speed(candidate);
+    if (kg1 && kg2 && speed1 && speed2) {
+        const bool faster = speed2->kmh > speed1->kmh
+                            || (speed2->kmh == speed1->kmh && (speed2->above || !speed1->above));
+        // A weaker candidate never fits, whatever its diameter and its speed.
+        if (*kg2 < *kg1)
+            FUZZ_CHECK(verdict == Replacement::TooWeakOrSlow);
+        // One as strong and as fast is judged by its diameter alone.
+        if (*kg2 >= *kg1 && faster)
+            FUZZ_CHECK(verdict == byDiameter);
+        // A slower one passes only as a snowflake winter tyre of Q or above, and then fits only
+        // as such.
+        if (!faster && verdict != Replacement::TooWeakOrSlow) {
+            const bool snowflake = candidate.marks.size() > 0 && candidate.marks.back() == "3PMSF";
+            FUZZ_CHECK(snowflake && speed2->kmh >= 160);
+            FUZZ_CHECK(
+                verdict
+                == (byDiameter == Replacement::Fits ? Replacement::FitsAsWinterTyre : byDiameter));
+        }
+    } else {
+        // Where either is not known, the diameter decides.
+        FUZZ_CHECK(verdict == byDiameter);
     }
-    if (!judged || verdict != Replacement::TooWeakOrSlow) {
-        const Replacement byDiameter = fit == Fit::WithinReplacementBand ? Replacement::Fits
-                                       : fit == Fit::WithinRuleOfThumb   ? Replacement::Borderline
-                                                                         : Replacement::DoesNotFit;
-        FUZZ_CHECK(
-            verdict == byDiameter
-            || (verdict == Replacement::FitsAsWinterTyre && byDiameter == Replacement::Fits));
-    }
+    // Any tyre against itself is judged by the diameter alone.
+    FUZZ_CHECK(JudgeReplacement(fit, JudgeLoadAndSpeed(reference, reference)) == byDiameter);
 
     // The reference as typed, its three lines after the first nine bytes.
     std::vector<std::string> lines(3);
@@ -91,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(a.comparison.fit == Fit::WithinReplacementBand
                    || (wide && a.comparison.fit == Fit::WithinRuleOfThumb));
         const double change =
-            std::abs(*TextToNumber(TwoDecimals(a.comparison.diameterChange, "."), "."));
+            std::abs(*TextToNumber(TwoDecimals(a.comparison.diameterChangePercent, "."), "."));
         FUZZ_CHECK(change >= last);
         last = change;
         FUZZ_CHECK(a.rims.narrowest <= a.rims.measuring && a.rims.measuring <= a.rims.widest);

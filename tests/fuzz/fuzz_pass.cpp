@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The comparison speaks of the diameters shown, and its figures write out.
         const Comparison& c = *out.comparison;
         FUZZ_CHECK(c.referenceDiameter == d1 && c.candidateDiameter == d2);
-        FUZZ_CHECK(TextToNumber(TwoDecimals(c.diameterChange, sep, true), sep).has_value());
+        FUZZ_CHECK(TextToNumber(TwoDecimals(c.diameterChangePercent, sep, true), sep).has_value());
         FUZZ_CHECK(TextToNumber(TwoDecimals(TrueSpeed(c, 150), sep), sep).has_value());
     }
     return 0;

@@ -1,0 +1,45 @@
+// The alternatives window's words: its table's headings and verdicts, the
+// line on how many sizes it lists, where the program's ranges cut the list
+// short, what a replacement must have, and the first line of the rows it
+// copies. Every figure is written with the user's decimal separator.
+#pragma once
+
+#include "alternatives.h"
+#include "alternativesmodel.h"
+#include "designation.h"
+#include "meaning.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+
+namespace AlternativesWords {
+
+// A column's heading, with its unit, some on two lines.
+QString Heading(AlternativesModel::Column column);
+
+// The first words of a verdict, as the last column gives them.
+QString FitWord(rolvant::Fit fit);
+
+// What the window's line says: how many sizes it lists for the reference, and what they are; for
+// an empty list, how many ticking the rule of thumb would list, if any; or, while the reference
+// cannot be used, which of its figures is not.
+QString AlternativesCount(const QString& referenceSize, std::size_t count,
+                          std::size_t withRuleOfThumb, const QString& ruleOfThumbBox);
+QString AlternativesUnusable(const rolvant::TyreUse& use);
+
+// The line where the program's own ranges cut the list short; empty where they do not.
+QString AlternativesCut(const rolvant::AlternativeList& list);
+
+// What a replacement for the reference must have at least, from its pasted service description:
+// "Wymagane co najmniej: 109/107 T (1030 kg, 190 km/h)"; empty where it is not known.
+QString Required(const std::optional<rolvant::Designation>& reference);
+
+// The first line of the rows the window copies.
+QString AlternativesFor(const QString& referenceSize);
+
+// The tooltip of "Tylko na obecnej feldze" while the reference's rim width is not known.
+QString OnWheelUnknown();
+
+} // namespace AlternativesWords

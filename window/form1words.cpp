@@ -1,0 +1,303 @@
+#include "form1words.h"
+
+#include "words.h"
+
+namespace Form1Words {
+
+namespace {
+
+using Words::Figure;
+using Words::Kmh;
+using Words::RangeEnd;
+using Words::Two;
+
+// The captions of a tyre's geometry, shared by its tooltip and the copied table.
+const QString kSidewall = QStringLiteral("Wysokość ścianki bocznej");
+const QString kCircumference = QStringLiteral("Obwód");
+const QString kRevolutions = QStringLiteral("Obroty na kilometr");
+
+QString Band(const std::string& sep)
+{
+    return QStringLiteral("od %1 % do +%2 %")
+        .arg(RangeEnd(rolvant::kReplacementBandLow, sep),
+             RangeEnd(rolvant::kReplacementBandHigh, sep));
+}
+
+QString RuleOfThumb(const std::string& sep)
+{
+    return QStringLiteral("±%1 %").arg(Figure(rolvant::kRuleOfThumb, sep));
+}
+
+// What the diameter's change means, after the words that judge it.
+QString DiameterReason(rolvant::Fit fit, const std::string& sep)
+{
+    switch (fit) {
+    case rolvant::Fit::WithinReplacementBand:
+        return QStringLiteral("zmiana średnicy mieści się w zakresie %1, którego używają tabele "
+                              "zamienników producentów opon.")
+            .arg(Band(sep));
+    case rolvant::Fit::WithinRuleOfThumb:
+        return QStringLiteral("poza tabelami zamienników, w granicach %1. Zmiana średnicy mieści "
+                              "się w zwyczajowej regule %1, ale nie w zakresie %2, którego "
+                              "używają tabele zamienników producentów opon.")
+            .arg(RuleOfThumb(sep), Band(sep));
+    case rolvant::Fit::Outside:
+        break;
+    }
+    return QStringLiteral("zmiana średnicy przekracza %1.").arg(RuleOfThumb(sep));
+}
+
+// What is not enough, in the words that open the sentence on it and the verdict after "Nie
+// pasuje: ".
+QString Lacking(const rolvant::LoadAndSpeed& j)
+{
+    if (!j.loadEnough && !j.speedAllowed)
+        return QStringLiteral("za mała nośność i za niski indeks prędkości");
+    if (!j.loadEnough)
+        return QStringLiteral("za mała nośność");
+    return QStringLiteral("za niski indeks prędkości");
+}
+
+QString Capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+} // namespace
+
+QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
+{
+    return QStringLiteral("%1: %2 mm\n%3: %4 mm\n%5: %6")
+        .arg(kSidewall, Two(g.sidewall, sep), kCircumference, Two(g.circumference, sep),
+             kRevolutions, Two(g.revolutionsPerKm, sep));
+}
+
+QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
+                    const std::optional<rolvant::LoadAndSpeed>& judged)
+{
+    using enum rolvant::Replacement;
+    switch (rolvant::JudgeReplacement(c.fit, judged)) {
+    case Fits:
+        return {QStringLiteral("Pasuje: ") + DiameterReason(c.fit, sep)};
+    case FitsAsWinterTyre:
+        return {QStringLiteral("Pasuje jako opona zimowa: ") + DiameterReason(c.fit, sep)};
+    case Borderline:
+        return {QStringLiteral("Na granicy: ") + DiameterReason(c.fit, sep)};
+    case DoesNotFit:
+        return {QStringLiteral("Nie pasuje: ") + DiameterReason(c.fit, sep)};
+    case TooWeakOrSlow:
+        break;
+    }
+    const QString diameter = c.fit == rolvant::Fit::WithinReplacementBand ? QStringLiteral("pasuje")
+                             : c.fit == rolvant::Fit::WithinRuleOfThumb
+                                 ? QStringLiteral("na granicy")
+                                 : QStringLiteral("też nie pasuje");
+    return {QStringLiteral("Nie pasuje: %1.").arg(Lacking(*judged)),
+            QStringLiteral("Średnica %1: %2").arg(diameter, DiameterReason(c.fit, sep))};
+}
+
+QString Service(const std::optional<rolvant::Designation>& pasted)
+{
+    const Words::ServiceParts parts = Words::PartsOf(pasted);
+    if (parts.indices.isEmpty() && parts.symbol.isEmpty())
+        return QStringLiteral("Nośność i prędkość nieznane: wklej pełne oznaczenie opony, np. %1.")
+                   .arg(Words::FullDesignation())
+               + (parts.marks.isEmpty() ? QString()
+                                        : QStringLiteral(" Oznaczenia: %1.").arg(parts.marks));
+    QString load = QStringLiteral("Indeks nośności nieznany");
+    if (!parts.indices.isEmpty()) {
+        load = QStringLiteral("Indeks nośności %1: ").arg(parts.indices)
+               + (parts.kg.isEmpty() ? QStringLiteral("spoza tabeli")
+                                     : parts.kg + QStringLiteral(" kg"));
+        if (!parts.dualKg.isEmpty())
+            load += QStringLiteral(", przy montażu bliźniaczym %1 kg").arg(parts.dualKg);
+    }
+    QString speed = QStringLiteral("indeks prędkości nieznany");
+    if (parts.symbol == u"ZR")
+        speed += QStringLiteral("; ZR: ") + Kmh(rolvant::kZrSpeed);
+    else if (!parts.symbol.isEmpty())
+        speed = QStringLiteral("indeks prędkości %1: %2 km/h").arg(parts.symbol, parts.kmh);
+    QString line = load + QStringLiteral("; ") + speed;
+    if (!parts.marks.isEmpty())
+        line += QStringLiteral("; ") + parts.marks;
+    return line;
+}
+
+QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
+                     const std::optional<rolvant::LoadAndSpeed>& judged)
+{
+    if (!judged) {
+        const bool referenceKnown = reference.pasted && rolvant::RatingOf(*reference.pasted);
+        const bool candidateKnown = candidate.pasted && rolvant::RatingOf(*candidate.pasted);
+        const QString lacking =
+            !referenceKnown && !candidateKnown
+                ? QStringLiteral("żadna z opon nie ma znanego indeksu nośności i prędkości; wklej "
+                                 "ich pełne oznaczenia")
+            : !referenceKnown
+                ? QStringLiteral("wzorcowa opona %1 nie ma znanego indeksu nośności i prędkości; "
+                                 "wklej jej pełne oznaczenie")
+                      .arg(reference.size)
+                      .simplified()
+            : candidate.size.isEmpty()
+                ? QStringLiteral("porównywana opona nie ma znanego indeksu nośności i prędkości; "
+                                 "wklej jej pełne oznaczenie")
+                : QStringLiteral("%1 nie ma znanego indeksu nośności i prędkości; wklej jego "
+                                 "pełne oznaczenie")
+                      .arg(candidate.size);
+        return QStringLiteral("Nośność i prędkość nieznane: %1, np. %2.")
+            .arg(lacking, Words::FullDesignation());
+    }
+    const rolvant::LoadAndSpeed& j = *judged;
+    const QString opening =
+        j.Enough() ? QStringLiteral("Nośność i prędkość wystarczają") : Capitalised(Lacking(j));
+    const QString load = (j.loadEnough ? QStringLiteral("%1 kg przy wymaganych co najmniej %2 kg")
+                                       : QStringLiteral("%1 kg zamiast co najmniej %2 kg"))
+                             .arg(j.candidateKg)
+                             .arg(j.referenceKg);
+    QString speed = (j.speedEnough ? QStringLiteral("%1 przy wymaganych co najmniej %2")
+                                   : QStringLiteral("%1 zamiast co najmniej %2"))
+                        .arg(Kmh(j.candidate), Kmh(j.reference));
+    if (j.winterLowerSpeed)
+        speed = QStringLiteral("%1 zamiast %2 jest dozwolone dla opony zimowej z symbolem płatka "
+                               "śniegu (3PMSF), jeśli naklejka z jej prędkością maksymalną jest w "
+                               "polu widzenia kierowcy")
+                    .arg(Kmh(j.candidate), Kmh(j.reference));
+    if (j.winterBelowLowest)
+        speed += QStringLiteral(", a nawet opona zimowa nie może mieć indeksu niższego niż Q "
+                                "(%1 km/h)")
+                     .arg(rolvant::kLowestWinterKmh);
+    QString sentence = opening + QStringLiteral(": ") + load + QStringLiteral("; ") + speed + u'.';
+    if (j.slowWithoutSnowflake)
+        sentence += QStringLiteral(" Wolniejsza może być tylko opona zimowa z symbolem płatka "
+                                   "śniegu (3PMSF), nie poniżej Q (%1 km/h), jeśli naklejka z jej "
+                                   "prędkością maksymalną jest w polu widzenia kierowcy.")
+                        .arg(rolvant::kLowestWinterKmh);
+    if (j.extraLoadAtXlPressure)
+        sentence += QStringLiteral(" Opona XL ma tę nośność tylko przy wyższym ciśnieniu, podanym "
+                                   "dla opon XL.");
+    return sentence
+           + QStringLiteral(" To wartości nominalne: dopuszczalne naciski osi i prędkość "
+                            "maksymalną samochodu podają jego dokumenty.");
+}
+
+QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
+            const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged)
+{
+    return Verdict(c, sep, judged).join(u'\n') + u'\n' + LoadAndSpeed(reference, candidate, judged)
+           + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
+                            "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
+                            "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
+                            "homologacji.")
+                 .arg(Two(c.diameterChangePercent, sep, true), Two(c.clearanceChange, sep, true));
+}
+
+QString Speedometer(const rolvant::Comparison& c, const std::string& sep,
+                    const QString& candidateSize)
+{
+    const double shownAt100 = rolvant::SpeedometerReading(c, 100);
+    const QString at100 = QStringLiteral(" Gdy prędkościomierz wskazuje 100 km/h, jedziesz ok. %1 "
+                                         "km/h.")
+                              .arg(Two(rolvant::TrueSpeed(c, 100), sep));
+    const bool named = !candidateSize.isEmpty();
+    if (c.candidateDiameter > c.referenceDiameter)
+        return (named ? candidateSize + QStringLiteral(" jest większy")
+                      : QStringLiteral("Porównywana opona jest większa"))
+               + QStringLiteral(": prędkościomierz pokaże o %1 % mniej, niż wynosi prędkość "
+                                "rzeczywista.")
+                     .arg(Two(100 - shownAt100, sep))
+               + at100
+               + QStringLiteral("\nRegulamin EKG ONZ nr 39 wymaga, by prędkościomierz nigdy nie "
+                                "wskazywał mniej niż prędkość rzeczywista; większa opona zużywa "
+                                "zapas zostawiony przez producenta.");
+    if (c.candidateDiameter < c.referenceDiameter)
+        return (named ? candidateSize + QStringLiteral(" jest mniejszy")
+                      : QStringLiteral("Porównywana opona jest mniejsza"))
+               + QStringLiteral(": prędkościomierz pokaże o %1 % więcej, niż wynosi prędkość "
+                                "rzeczywista.")
+                     .arg(Two(shownAt100 - 100, sep))
+               + at100;
+    return QStringLiteral("Ta sama średnica: prędkościomierz pokaże prędkość rzeczywistą.");
+}
+
+QString Speed(const rolvant::Comparison& c, double v, const std::string& sep)
+{
+    return QStringLiteral("W polu: przybliżona prędkość rzeczywista przy wskazaniu %1 km/h, "
+                          "liczona jak zawsze w tym programie; dokładnie: %2 km/h.\nPrzy "
+                          "rzeczywistych %1 km/h prędkościomierz pokaże %3 km/h.")
+        .arg(Figure(v, sep), Two(rolvant::TrueSpeed(c, v), sep),
+             Two(rolvant::SpeedometerReading(c, v), sep));
+}
+
+QString StaleCell(const QString& of)
+{
+    return of.isEmpty() ? QStringLiteral("nieaktualne") : QStringLiteral("nieaktualne: ") + of;
+}
+
+QString ComparedHeading()
+{
+    return QStringLiteral("Tarkon względem wzorcowej");
+}
+
+QList<CopiedTable::Row> GeometryRows(const rolvant::TyreGeometry& g1,
+                                     const rolvant::TyreGeometry& g2, const std::string& sep)
+{
+    const QString mm = QStringLiteral("mm");
+    return {CopiedTable::TyresRow(kSidewall, Two(g1.sidewall, sep), mm, Two(g2.sidewall, sep), mm),
+            CopiedTable::TyresRow(kCircumference, Two(g1.circumference, sep), mm,
+                                  Two(g2.circumference, sep), mm),
+            CopiedTable::TyresRow(kRevolutions, Two(g1.revolutionsPerKm, sep), QString(),
+                                  Two(g2.revolutionsPerKm, sep), QString())};
+}
+
+QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& reference,
+                                    const std::optional<rolvant::Designation>& candidate)
+{
+    const Words::ServiceParts p1 = Words::PartsOf(reference);
+    const Words::ServiceParts p2 = Words::PartsOf(candidate);
+    // A unit only beside a figure.
+    const auto row = [](const QString& caption, const QString& figure1, const QString& figure2,
+                        const QString& unit = QString()) {
+        return CopiedTable::TyresRow(caption, figure1, figure1.isEmpty() ? QString() : unit,
+                                     figure2, figure2.isEmpty() ? QString() : unit);
+    };
+    return {row(QStringLiteral("Indeks nośności"), p1.indices, p2.indices),
+            row(QStringLiteral("Nośność"), p1.kg, p2.kg, QStringLiteral("kg")),
+            row(QStringLiteral("Indeks prędkości"), p1.symbol, p2.symbol),
+            row(QStringLiteral("Prędkość maksymalna"), p1.kmh, p2.kmh, QStringLiteral("km/h")),
+            row(QStringLiteral("Oznaczenia"), p1.marks, p2.marks)};
+}
+
+QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
+                                       const NamedTyre& reference, const NamedTyre& candidate,
+                                       const std::optional<rolvant::LoadAndSpeed>& judged)
+{
+    const QString kmh = QStringLiteral("km/h");
+    QList<CopiedTable::Row> rows = {
+        CopiedTable::ComparedRow(QStringLiteral("Zmiana średnicy"),
+                                 Two(c.diameterChangePercent, sep, true), QStringLiteral("%")),
+        CopiedTable::ComparedRow(QStringLiteral("Zmiana prześwitu"),
+                                 Two(c.clearanceChange, sep, true), QStringLiteral("mm")),
+        // A cell holds no line end, so the verdict's sentences stand on one line.
+        CopiedTable::ComparedRow(QStringLiteral("Ocena"), Verdict(c, sep, judged).join(u' '),
+                                 QString()),
+        CopiedTable::ComparedRow(QStringLiteral("Nośność i prędkość"),
+                                 LoadAndSpeed(reference, candidate, judged), QString())};
+    for (double v : rolvant::kComparedSpeeds)
+        rows << CopiedTable::ComparedRow(
+            QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(Figure(v, sep)),
+            Two(rolvant::TrueSpeed(c, v), sep), kmh);
+    for (double v : rolvant::kComparedSpeeds)
+        rows << CopiedTable::ComparedRow(
+            QStringLiteral("Wskazanie przy rzeczywistych %1 km/h").arg(Figure(v, sep)),
+            Two(rolvant::SpeedometerReading(c, v), sep), kmh);
+    return rows;
+}
+
+QString CopyAllEntry()
+{
+    return QStringLiteral("Kopiuj wszystkie wyniki");
+}
+
+} // namespace Form1Words

@@ -1,0 +1,82 @@
+// The main window's words: what each result box's figure means, for its
+// tooltip and a screen reader, and the rows of its copied table. They take
+// what the core has judged (the comparison, the load and speed, the whole
+// replacement's verdict) and run no rule.
+#pragma once
+
+#include "copiedtable.h"
+#include "meaning.h"
+#include "service.h"
+#include "tyrefill.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace Form1Words {
+
+// A diameter box's meaning: the tyre's sidewall, circumference and revolutions per kilometre.
+QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep);
+
+// Whether the candidate replaces the reference, starting with the verdict's own words, which judge
+// the worse of its diameter and its load and speed: one sentence, or two where the load or speed
+// is not enough (then the diameter's own).
+QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
+                    const std::optional<rolvant::LoadAndSpeed>& judged);
+
+// A diameter box's line on the tyre's load and speed, from the designation pasted with its size:
+// "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h; XL"; where none is known, that it
+// is not and how to give it.
+QString Service(const std::optional<rolvant::Designation>& pasted);
+
+// Whether the candidate's load and speed are enough where the reference's are, starting with the
+// verdict's own words and giving the figures; or which tyre's are not known.
+QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
+                     const std::optional<rolvant::LoadAndSpeed>& judged);
+
+// The diameter difference's meaning, the pair's load and speed judged (where both are known): the
+// verdict, the load and speed, the changes, and where the
+// allowed sizes are.
+QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
+            const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged);
+
+// The speed difference's meaning: which way the speedometer errs, by how much, and the true speed
+// at a reading of 100 km/h; the candidate named by its size.
+QString Speedometer(const rolvant::Comparison& c, const std::string& sep,
+                    const QString& candidateSize);
+
+// A speed box's meaning: that its figure is the approximate true speed at its reading, the exact
+// one, and the reading at that true speed.
+QString Speed(const rolvant::Comparison& c, double v, const std::string& sep);
+
+// The copied table's cell beside a row whose figures are not current; `of` names the tyre when
+// only one of the row's two tyres is stale.
+QString StaleCell(const QString& of = QString());
+
+// The copied table's heading over the figures that compare the candidate with the reference.
+QString ComparedHeading();
+
+// The tyres' geometry as rows of the copied table: caption, the reference's figure and unit,
+// then the candidate's.
+QList<CopiedTable::Row> GeometryRows(const rolvant::TyreGeometry& reference,
+                                     const rolvant::TyreGeometry& candidate,
+                                     const std::string& sep);
+
+// The tyres' service descriptions as rows of the copied table, as GeometryRows: load index, kg,
+// speed symbol, km/h and marks, each cell empty where it is not known.
+QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& reference,
+                                    const std::optional<rolvant::Designation>& candidate);
+
+// What the comparison means as rows of the copied table: caption, figure and unit, and the
+// verdict, and the load and speed's, in rows of their own.
+QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
+                                       const NamedTyre& reference, const NamedTyre& candidate,
+                                       const std::optional<rolvant::LoadAndSpeed>& judged);
+
+// The entry of a result box's context menu that copies every result as a table.
+QString CopyAllEntry();
+
+} // namespace Form1Words

@@ -1,0 +1,221 @@
+#include "wheelwords.h"
+
+#include "words.h"
+
+#include <cmath>
+
+namespace WheelWords {
+
+namespace {
+
+using Words::Figure;
+using Words::Rim;
+using Words::RimRange;
+
+// A length in mm as the wheel window writes it, to one decimal, "7,7", never "-0"; signed, "+7,7";
+// and a tyre's width, in whole mm as R30 writes it.
+QString Tenths(double x, const std::string& sep)
+{
+    const double tenths = std::round(x * 10) / 10;
+    return Figure(tenths == 0 ? 0 : tenths, sep);
+}
+QString Signed(double x, const std::string& sep)
+{
+    const QString figure = Tenths(x, sep);
+    return figure.startsWith(u'-') || figure == u"0" ? figure : u'+' + figure;
+}
+QString Whole(double mm)
+{
+    return QString::number(rolvant::WholeMillimetres(mm));
+}
+
+// A tyre as a sentence about its load names it: its size and service description as written.
+QString Designated(const NamedTyre& tyre)
+{
+    return tyre.pasted ? Words::FromUtf8(rolvant::WrittenDesignation(*tyre.pasted)) : tyre.size;
+}
+
+// One line of where a wheel stands: its sign in words, or no change where it shows as none.
+QString Moved(const QString& what, double mm, const QString& more, const QString& less,
+              const std::string& sep)
+{
+    const QString figure = Tenths(std::abs(mm), sep);
+    if (figure == u"0")
+        return what + QStringLiteral(": bez zmian");
+    return what + QStringLiteral(": o %1 mm %2").arg(figure, mm > 0 ? more : less);
+}
+
+} // namespace
+
+QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const std::string& sep)
+{
+    const QString rims = QStringLiteral("Felgi dla %1: %2, pomiarowa %3")
+                             .arg(size, RimRange(*on.rims, sep), Rim(on.rims->measuring, sep));
+    if (!on.fit)
+        return QStringList{
+            rims,
+            QStringLiteral("Szerokość felgi nieznana: wpisz ją, np. %1").arg(Figure(6.5, sep))}
+            .join(u'\n');
+    const QString onRim = QStringLiteral("Szerokość opony na feldze %1: %2 mm")
+                              .arg(Rim(*on.rimWidth, sep), Whole(*on.widthOnRim));
+    switch (*on.fit) {
+    case rolvant::RimFit::Fits:
+        return QStringList{rims, Rim(*on.rimWidth, sep) + QStringLiteral(": w zakresie"), onRim}
+            .join(u'\n');
+    case rolvant::RimFit::TooWide:
+        return QStringList{
+            QStringLiteral("Za szeroka felga: %1 tylko na %2").arg(size, RimRange(*on.rims, sep)),
+            rims, onRim}
+            .join(u'\n');
+    case rolvant::RimFit::TooNarrow:
+        break;
+    }
+    return QStringList{
+        QStringLiteral("Za wąska felga: %1 tylko na %2").arg(size, RimRange(*on.rims, sep)), rims,
+        onRim}
+        .join(u'\n');
+}
+
+QString TyreUnusable(bool reference)
+{
+    return reference ? QStringLiteral("Wzorcowa opona: popraw jej rozmiar w głównym oknie.")
+                     : QStringLiteral("Porównywana opona: popraw jej rozmiar w głównym oknie.");
+}
+
+QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
+                 const rolvant::PressureReading& reading, const std::string& sep)
+{
+    using enum rolvant::PressureProblem;
+    if (reading.problem) {
+        QString whose;
+        switch (*reading.problem) {
+        case Commercial:
+            return QStringLiteral("Ciśnienie: zależność nośności od ciśnienia według ETRTO, której "
+                                  "używa program, dotyczy opon osobowych, nie opon C i LT; "
+                                  "ciśnienie dla nich podaje producent opony.");
+        case NoSticker:
+            return QStringLiteral("Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki "
+                                  "samochodu, by poznać ciśnienie dla %1.")
+                .arg(Designated(candidate));
+        case BothLoadsUnknown:
+            whose = QStringLiteral("obu opon");
+            break;
+        case ReferenceLoadUnknown:
+            whose = QStringLiteral("wzorcowej opony %1").arg(reference.size);
+            break;
+        case CandidateLoadUnknown:
+            whose = QStringLiteral("opony %1").arg(candidate.size);
+            break;
+        }
+        return QStringLiteral("Ciśnienie nieznane: wklej pełne oznaczenie %1, np. %2.")
+            .arg(whose.simplified(), Words::FullDesignation());
+    }
+    const rolvant::PressureNeed& need = *reading.need;
+    const QString asked = QString::number(std::lround(need.askedKg));
+    if (!need.bar)
+        return QStringLiteral("%1 nie zastąpi %2: nawet przy %3 bar uniesie %4 kg, a wzorcowa przy "
+                              "%5 bar niesie %6 kg.")
+            .arg(Designated(candidate), Designated(reference), Figure(need.candidateBar, sep),
+                 QString::number(std::lround(need.candidateKg)), Figure(need.stickerBar, sep),
+                 asked);
+    return QStringLiteral("%1: co najmniej %2 bar, by unieść %3 kg, które %4 niesie przy %5 bar.")
+        .arg(Designated(candidate), Figure(*need.bar, sep), asked, Designated(reference),
+             Figure(need.stickerBar, sep));
+}
+
+QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
+{
+    const QString closer = QStringLiteral("bliżej zawieszenia");
+    const QString away = QStringLiteral("dalej od zawieszenia");
+    const QString out = QStringLiteral("dalej na zewnątrz, w stronę błotnika");
+    const QString in = QStringLiteral("głębiej, dalej od błotnika");
+    const QString trackFigure = Tenths(std::abs(s.track), sep);
+    return {Moved(QStringLiteral("Wewnętrzna krawędź felgi"), s.rimInner, closer, away, sep),
+            Moved(QStringLiteral("Zewnętrzna krawędź felgi"), s.rimOuter, out, in, sep),
+            Moved(QStringLiteral("Wewnętrzna krawędź opony"), s.tyreInner, closer, away, sep),
+            Moved(QStringLiteral("Zewnętrzna krawędź opony"), s.tyreOuter, out, in, sep),
+            trackFigure == u"0"
+                ? QStringLiteral("Rozstaw kół na osi: bez zmian")
+                : QStringLiteral("Rozstaw kół na osi: %1 o %2 mm")
+                      .arg(s.track > 0 ? QStringLiteral("szerszy") : QStringLiteral("węższy"),
+                           trackFigure),
+            RiseOnly(s.rise, sep)};
+}
+
+QString RiseOnly(double rise, const std::string& sep)
+{
+    return Moved(QStringLiteral("Bieżnik"), rise, QStringLiteral("wyżej, bliżej nadkola"),
+                 QStringLiteral("niżej, dalej od nadkola"), sep);
+}
+
+QString ShiftUnknown()
+{
+    return QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.");
+}
+
+QString Limits()
+{
+    return QStringLiteral("Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
+                          "producenta felg dla tego samochodu; żaden przepis nie podaje "
+                          "dozwolonej zmiany ET, więc program jej nie ocenia.");
+}
+
+QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep)
+{
+    return QStringLiteral("Felga %1\" a opona R%2: wklej felgę o średnicy opony.")
+        .arg(wheelDiameter)
+        .arg(Figure(tyreRim, sep));
+}
+
+QString TwoWheels(const std::string& sep)
+{
+    return QStringLiteral("Wklejono więcej niż jedną felgę; wklej jedną, np. „%1x17 ET45”.")
+        .arg(Rim(7.5, sep));
+}
+
+QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreOnWheel& c,
+                             std::optional<double> sticker, std::optional<double> needed,
+                             const std::optional<rolvant::WheelShift>& shift,
+                             const std::string& sep)
+{
+    const auto figure = [&sep](std::optional<double> x) { return x ? Figure(*x, sep) : QString(); };
+    const auto unit = [](const QString& figure, const QString& unit) {
+        return figure.isEmpty() ? QString() : unit;
+    };
+    const auto row = [&unit](const QString& caption, const QString& f1, const QString& f2,
+                             const QString& u) {
+        return CopiedTable::TyresRow(caption, f1, unit(f1, u), f2, unit(f2, u));
+    };
+    const auto range = [&sep](const std::optional<rolvant::RimWidths>& rims) {
+        return rims ? QStringLiteral("%1–%2").arg(Figure(rims->narrowest, sep),
+                                                  Figure(rims->widest, sep))
+                    : QString();
+    };
+    const auto measuring = [&sep](const std::optional<rolvant::RimWidths>& rims) {
+        return rims ? Figure(rims->measuring, sep) : QString();
+    };
+    const auto whole = [](std::optional<double> x) { return x ? Whole(*x) : QString(); };
+    const QString j = QStringLiteral("J"), mm = QStringLiteral("mm"), bar = QStringLiteral("bar");
+    QList<CopiedTable::Row> rows = {
+        row(QStringLiteral("Szerokość felgi"), figure(r.rimWidth), figure(c.rimWidth), j),
+        row(QStringLiteral("ET"), figure(r.offset), figure(c.offset), mm),
+        row(QStringLiteral("Felgi dopuszczalne"), range(r.rims), range(c.rims), j),
+        row(QStringLiteral("Felga pomiarowa"), measuring(r.rims), measuring(c.rims), j),
+        row(QStringLiteral("Szerokość opony na feldze"), whole(r.widthOnRim), whole(c.widthOnRim),
+            mm),
+        row(QStringLiteral("Ciśnienie"), figure(sticker), figure(needed), bar)};
+    if (shift) {
+        const std::pair<const char*, double> moves[] = {
+            {"Wewnętrzna krawędź felgi, w stronę zawieszenia", shift->rimInner},
+            {"Zewnętrzna krawędź felgi, w stronę błotnika", shift->rimOuter},
+            {"Wewnętrzna krawędź opony, w stronę zawieszenia", shift->tyreInner},
+            {"Zewnętrzna krawędź opony, w stronę błotnika", shift->tyreOuter},
+            {"Zmiana rozstawu kół", shift->track},
+            {"Bieżnik w stronę nadkola", shift->rise}};
+        for (const auto& [caption, mmMoved] : moves)
+            rows << CopiedTable::ComparedRow(QString::fromUtf8(caption), Signed(mmMoved, sep), mm);
+    }
+    return rows;
+}
+
+} // namespace WheelWords

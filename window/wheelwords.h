@@ -1,0 +1,56 @@
+// The wheel window's words: each tyre's rims, whether its wheel is among
+// them and the tyre's width on it; the pressure the candidate needs; where
+// its wheel and tyre stand against the reference's, and where the limits on
+// that come from; why a pasted wheel was not taken; and its rows of the main
+// window's copied table. They take what the core has judged and run no rule.
+// A rim width is written as a sidewall's "6,5J", a range as "5,5–7,5J".
+#pragma once
+
+#include "copiedtable.h"
+#include "tyrefill.h"
+#include "wheel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace WheelWords {
+
+// One tyre's lines: its rims, "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J"; whether its wheel
+// is among them, "6,5J: w zakresie", "Za szeroka felga: 175/65 R14 tylko na 5–6J", or that the
+// rim width is not known; and the tyre's width on it, "Szerokość opony na feldze 7,5J: 215 mm".
+// A rim that does not fit comes first.
+QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const std::string& sep);
+
+// For a tyre whose size the main window cannot use.
+QString TyreUnusable(bool reference);
+
+// The pressure the candidate needs to carry what the reference carries at the sticker's, or why
+// it cannot, or what is missing to tell; each tyre named by its designation where one was pasted.
+QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
+                 const rolvant::PressureReading& reading, const std::string& sep);
+
+// Where the candidate's wheel and tyre stand against the reference's, a line each, the sign said
+// in words; the tread's rise alone where the wheels are not known; and where the limits on it
+// come from.
+QStringList Shift(const rolvant::WheelShift& shift, const std::string& sep);
+QString RiseOnly(double rise, const std::string& sep);
+QString ShiftUnknown();
+QString Limits();
+
+// Why a pasted wheel was not taken: its diameter is not the tyre's rim, or there are two wheels.
+QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep);
+QString TwoWheels(const std::string& sep);
+
+// The rows of the main window's copied table: each tyre's wheel, its rims, the tyre's width on it
+// and the pressures; then where the candidate's stands against the reference's.
+QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& reference,
+                             const rolvant::TyreOnWheel& candidate, std::optional<double> sticker,
+                             std::optional<double> needed,
+                             const std::optional<rolvant::WheelShift>& shift,
+                             const std::string& sep);
+
+} // namespace WheelWords
