@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
 // The window of the sizes that may replace the reference, opened from the
@@ -42,6 +43,7 @@ private slots:
     void sizesSortAsAShopListsThem();
     void unusableReference_data();
     void unusableReference();
+    void greyedCheckBoxTipReadable();
 
 private:
     // The alternatives window once it shows, opened with Ctrl+R in the main window, its table
@@ -477,6 +479,34 @@ void TestAlternativesWindow::unusableReference()
     QCOMPARE(Line(window, "countLine")->text(),
              "Brak zamienników: wzorcowa opona nie ma poprawnej liczby w polu: " + unused + u'.');
     QCOMPARE(Rows(window).size(), 0);
+}
+
+// "Tylko na obecnej feldze", greyed until the reference's rim width is known, says why in a
+// tooltip shown as every tooltip of ours, readable even where the style's tooltip text is light
+// grey on white (2.4:1, as windowsvista's under Wine).
+void TestAlternativesWindow::greyedCheckBoxTipReadable()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* onWheel = window->findChild<QCheckBox*>(QStringLiteral("onWheel"));
+    QVERIFY(!onWheel->isEnabled());
+    const QPalette saved = QApplication::palette("QTipLabel");
+    QPalette grey = saved;
+    for (QPalette::ColorGroup group : kGroups) {
+        grey.setColor(group, QPalette::ToolTipBase, Qt::white);
+        grey.setColor(group, QPalette::ToolTipText, QColor(0xa0, 0xa0, 0xa0));
+    }
+    QApplication::setPalette(grey, "QTipLabel");
+    const QPoint at = onWheel->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, onWheel->mapToGlobal(at));
+    QApplication::sendEvent(onWheel, &help);
+    QWidget* tip = ShownToolTip();
+    QApplication::setPalette(saved, "QTipLabel");
+    QVERIFY(tip);
+    const double contrast = Contrast(tip->palette().color(QPalette::ToolTipText),
+                                     tip->palette().color(QPalette::ToolTipBase));
+    QToolTip::hideText();
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
 }
 
 QTEST_MAIN(TestAlternativesWindow)

@@ -66,6 +66,11 @@ void TestWheelWindow::eachTyresRims_data()
         << "candidateLines"
         << "Za wąska felga: 225/45 R17 tylko na 7–8#5J\nFelgi dla 225/45 R17: 7–8#5J, pomiarowa "
            "7#5J\nSzerokość opony na feldze 6J: 209 mm";
+    QTest::newRow("205/55 R16 on 7,5J, the widest of its rims: in range")
+        << QStringList{"1=16", "3=205", "5=55"} << QStringList{"referenceWidth=7,5"}
+        << "referenceLines"
+        << "Felgi dla 205/55 R16: 5#5–7#5J, pomiarowa 6#5J\n7#5J: w zakresie\n"
+           "Szerokość opony na feldze 7#5J: 216 mm";
     QTest::newRow("no width yet") << QStringList() << QStringList() << "referenceLines"
                                   << "Felgi dla 165/70 R13: 4–5#5J, pomiarowa 5J\nSzerokość "
                                      "felgi nieznana: wpisz ją, np. 6#5";
@@ -200,6 +205,10 @@ void TestWheelWindow::pressure_data()
     QTest::newRow("an 88 cannot carry what a 91 carried")
         << QStringList{"1=205/55 R16 91V", "2=205/55 R16 88V"} << "2,3"
         << "205/55 R16 88V nie zastąpi 205/55 R16 91V: nawet przy 2#5 bar uniesie 560 kg, a "
+           "wzorcowa przy 2#3 bar niesie 575 kg.";
+    QTest::newRow("an 88 XL cannot either, even at its 2,9 bar")
+        << QStringList{"1=205/55 R16 91V", "2=205/55 R16 88V XL"} << "2,3"
+        << "205/55 R16 88V XL nie zastąpi 205/55 R16 91V: nawet przy 2#9 bar uniesie 560 kg, a "
            "wzorcowa przy 2#3 bar niesie 575 kg.";
     QTest::newRow("no sticker pressure yet")
         << xl << ""
@@ -414,6 +423,12 @@ void TestWheelWindow::copiedRows()
           "Zmiana rozstawu kół" + compared + "+10\tmm",
           "Bieżnik w stronę nadkola" + compared + "0\tmm"})
         QVERIFY2(rows.contains(row), qPrintable(row + u'\n' + rows.join(u'\n')));
+    // A figure its box marks as not used is not copied either: ET 30,3 is no half.
+    Type(window, {"candidateOffset=30,3"});
+    QVERIFY(!In(window, "candidateOffset")->IsUsed());
+    const QStringList unused = copied();
+    QVERIFY2(unused.contains(QStringLiteral("ET\t35\tmm")), qPrintable(unused.join(u'\n')));
+    QVERIFY(!unused.join(u'\n').contains(QStringLiteral("Zmiana rozstawu kół")));
 }
 
 // Each box is named for a screen reader by what it holds and whose it is, Tab

@@ -46,7 +46,7 @@ void AlternativesWindow::SetReference(const rolvant::Tyre& reference,
 QString AlternativesWindow::ReferenceSize() const
 {
     const auto figure = [this](const rolvant::InputValue& v) {
-        return QString::fromStdString(rolvant::NumberToText(*v.Number(separator_), separator_));
+        return Words::FromUtf8(rolvant::NumberToText(*v.Number(separator_), separator_));
     };
     return Words::Size(figure(reference_->rim), figure(reference_->width),
                        figure(reference_->profile), pasted_ && pasted_->commercial);

@@ -111,7 +111,7 @@ void InputBox::keyPressEvent(QKeyEvent* event)
     if ((event->modifiers() & Qt::KeypadModifier)
         && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)
         && event->text().toStdString() != separator_) {
-        insert(QString::fromStdString(separator_));
+        insert(Words::FromUtf8(separator_));
         return;
     }
     QLineEdit::keyPressEvent(event);
