@@ -10,6 +10,7 @@ setup() {
     tree=$BATS_TEST_TMPDIR/tree
     mkdir -p "$tree/scripts" "$tree/bin"
     cp "$SOURCE_DIR/scripts/test" "$tree/scripts/"
+    cp -r "$SOURCE_DIR/scripts/lib" "$tree/scripts/"
     cp "$SOURCE_DIR/CMakePresets.json" "$tree/"
     printf '#!/bin/sh\nexit 0\n' >"$tree/scripts/setup"
     printf '#!/bin/sh\nexit 0\n' >"$tree/scripts/package"
@@ -81,4 +82,16 @@ PY
     assert_failure 1
     assert_line "test: cannot read the workflows of CMakePresets.json"
     refute_line --partial "ran: "
+}
+
+@test "a second run in the same checkout waits for the first to end" {
+    flock "$tree/.trees.lock" sleep 2 &
+    sleep 0.5
+    start=$(date +%s%N)
+    run_tests
+    waited=$((($(date +%s%N) - start) / 1000000))
+    wait
+    assert_success
+    assert_line "test: another run holds .trees.lock; waiting for it to end"
+    [ "$waited" -ge 1000 ] || fail "waited $waited ms"
 }
