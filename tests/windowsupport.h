@@ -64,9 +64,15 @@ protected:
         return QTest::qWaitFor(visible, 5000) ? shown : nullptr;
     }
 
-    // Opens a window of ours by its shortcut (Ctrl+R, Ctrl+J) in the main window, once it shows.
+    // Opens a window of ours by its shortcut (Ctrl+R, Ctrl+J) in the main window, made active
+    // first as a user would click it, once it shows.
     template <class Window> Window* OpenBy(Qt::Key key) const
     {
+        if (QApplication::activeWindow() != form_.get()) {
+            form_->activateWindow();
+            if (!QTest::qWaitForWindowActive(form_.get()))
+                return nullptr;
+        }
         QTest::keyClick(box(1), key, Qt::ControlModifier);
         return Shown<Window>();
     }

@@ -189,13 +189,15 @@ void Companions::Place(const QDialog* opening)
     if (placing_)
         return;
     const QScopedValueRollback guard(placing_, true);
-    // A window not yet framed (not shown yet, or just shown) is taken to have a frame as thick as
-    // the main window's, which the window manager has framed; a framed one, as the platform
-    // reports it.
-    const QMargins frame = FrameMargins(main_);
-    const auto framed = [](const QWidget* window) {
-        return window->isVisible() && window->windowHandle()
-               && !window->windowHandle()->frameMargins().isNull();
+    // A framed window's frame as the platform reports it, and kept for its next opening; one not
+    // framed yet (not shown yet, or just shown) is taken to have the frame it had when last shown,
+    // or else one as thick as the main window's, which the window manager has framed.
+    const QMargins mainFrame = FrameMargins(main_);
+    const auto frameSize = [this, &mainFrame](const QWidget* window) {
+        if (window->isVisible() && window->windowHandle()
+            && !window->windowHandle()->frameMargins().isNull())
+            frames_[window] = window->windowHandle()->frameMargins();
+        return window->size().grownBy(frames_.value(window, mainFrame));
     };
     QList<QDialog*> windows;
     QList<Companion> beside;
@@ -205,8 +207,7 @@ void Companions::Place(const QDialog* opening)
         if (!window || !side || !(window->isVisible() || window == opening))
             continue;
         windows << window;
-        beside << Companion{framed(window) ? FrameOf(window).size() : window->size().grownBy(frame),
-                            *side};
+        beside << Companion{frameSize(window), *side};
     }
     if (windows.isEmpty())
         return;
@@ -220,9 +221,8 @@ void Companions::Place(const QDialog* opening)
 bool Companions::eventFilter(QObject* watched, QEvent* event)
 {
     // Grown or shrunk while it shows, as the list widens to its columns; or framed by the window
-    // manager, whose frame may differ from the main window's.
-    // Only the first activation after it shows, so that a window the user has moved since stays
-    // where they put it.
+    // manager, whose frame may differ from the main window's: only the first activation after it
+    // shows, so that a window the user has moved since stays where they put it.
     const auto* window = qobject_cast<const QDialog*>(watched);
     if (window && event->type() == QEvent::Hide)
         framed_.remove(window);

@@ -14,6 +14,8 @@
 #include "recalculation.h"
 #include "tyrefill.h"
 
+#include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QSet>
 
@@ -98,7 +100,9 @@ private:
     std::optional<Tyres> tyres_; // from the first pass on
     // The side each window took when it first opened, kept for its reopening.
     std::optional<Beside> alternativesSide_, wheelSide_;
-    // The windows of ours placed again since they last showed, once framed.
+    // The windows of ours placed again since they last showed, once framed; and the frame each
+    // had when last framed.
     QSet<const QObject*> framed_;
+    QHash<const QWidget*, QMargins> frames_;
     bool placing_ = false;
 };
