@@ -1,6 +1,9 @@
 #include "meaning.h"
 
+#include "number.h"
+
 #include <charconv>
+#include <cmath>
 #include <numbers>
 
 namespace rolvant {
@@ -48,6 +51,26 @@ std::string TwoDecimals(double x, std::string_view sep, bool withSign)
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, sep);
     return text;
+}
+
+std::string Tenths(double x, std::string_view sep, bool withSign)
+{
+    // The decimal figure's whole part and its first two decimals, read as digits.
+    const std::string figure = NumberToText(std::abs(x), ".");
+    const auto point = figure.find('.');
+    const std::string whole = figure.substr(0, point);
+    const std::string decimals = point == std::string::npos ? "" : figure.substr(point + 1) + "00";
+    long long tenths = std::stoll(whole) * 10 + (decimals.empty() ? 0 : decimals[0] - '0');
+    if (!decimals.empty() && decimals[1] >= '5')
+        ++tenths;
+    if (tenths == 0)
+        return "0";
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += std::string(sep) + char('0' + tenths % 10);
+    if (x < 0)
+        return '-' + text;
+    return withSign ? '+' + text : text;
 }
 
 } // namespace rolvant

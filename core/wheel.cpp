@@ -139,7 +139,7 @@ PressureReading NeededPressure(const Designation& reference, std::optional<doubl
         return {std::nullopt, NoSticker};
     const double asked = LoadAtPressure(*kg1, ReferencePressure(reference), *stickerBar);
     const double p0 = ReferencePressure(candidate);
-    PressureNeed need{*stickerBar, asked, double(*kg2), p0, std::nullopt};
+    PressureNeed need{*stickerBar, *kg1, asked, double(*kg2), p0, std::nullopt};
     if (*kg2 >= asked) {
         const double bar = p0 * std::pow(asked / *kg2, 1 / kLoadPressureExponent);
         // Up to the next tenth; a hair of rounding noise above a tenth is not a tenth more.

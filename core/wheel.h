@@ -117,6 +117,7 @@ double LoadAtPressure(int kg, double p0, double bar);
 struct PressureNeed
 {
     double stickerBar;         // the sticker's pressure, for the reference
+    int referenceKg;           // the reference's load index's load, at its reference pressure
     double askedKg;            // the reference's load at the sticker's pressure
     double candidateKg;        // the candidate's at its own reference pressure
     double candidateBar;       // that reference pressure

@@ -22,6 +22,8 @@ private slots:
     void fit();
     void twoDecimals_data();
     void twoDecimals();
+    void tenths_data();
+    void tenths();
 };
 
 // Each tyre's width, profile and diameter as shown, and every added figure
@@ -134,6 +136,35 @@ void TestMeaning::twoDecimals()
     QFETCH(std::string, expected);
     for (std::string_view sep : kSeparators)
         QCOMPARE(TwoDecimals(x, sep, withSign), Localize(expected, sep));
+}
+
+void TestMeaning::tenths_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("withSign");
+    QTest::addColumn<std::string>("expected"); // comma locale
+    // Each half up on its decimal figure, whether binary stores it a little above or below.
+    QTest::newRow("11,35, stored above") << 11.35 << false << std::string("11,4");
+    QTest::newRow("1,35, stored below") << 1.35 << false << std::string("1,4");
+    QTest::newRow("4,75") << 4.75 << false << std::string("4,8");
+    QTest::newRow("1,95 to a whole 2") << 1.95 << false << std::string("2");
+    QTest::newRow("negative halves away from zero") << -1.35 << false << std::string("-1,4");
+    QTest::newRow("below a half") << 7.749 << false << std::string("7,7");
+    QTest::newRow("a whole figure") << 10.0 << true << std::string("+10");
+    QTest::newRow("signed") << 7.7 << true << std::string("+7,7");
+    QTest::newRow("a hair below zero is no -0") << -0.04 << true << std::string("0");
+    QTest::newRow("noise below the 15th digit") << 0.1 + 0.2 << false << std::string("0,3");
+    QTest::newRow("the sum of tenths") << 17.7 - 7.7 << false << std::string("10");
+}
+
+// Lengths to a tenth, rounded as they are written, not as binary stores them.
+void TestMeaning::tenths()
+{
+    QFETCH(double, x);
+    QFETCH(bool, withSign);
+    QFETCH(std::string, expected);
+    for (std::string_view sep : kSeparators)
+        QCOMPARE(rolvant::Tenths(x, sep, withSign), Localize(expected, sep));
 }
 
 QTEST_APPLESS_MAIN(TestMeaning)

@@ -135,12 +135,12 @@ void TestWheelWindow::whereTheWheelStands()
                                           "błotnika")));
     QVERIFY(lines.contains(QStringLiteral("Rozstaw kół na osi: węższy o 20 mm")));
     QVERIFY(lines.contains(
-        QStringLiteral("Bieżnik: o 11#3 mm wyżej, bliżej nadkola").replace(u'#', sep)));
+        QStringLiteral("Bieżnik: o 11#25 mm wyżej, bliżej nadkola").replace(u'#', sep)));
     // Until both wheels are given, only the tread's rise, which the tyres alone give.
     In(window, "candidateOffset")->clear();
     QVERIFY(Lines(window, "pairLines")
                 .contains(QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.\n"
-                                         "Bieżnik: o 11#3 mm wyżej")
+                                         "Bieżnik: o 11#25 mm wyżej")
                               .replace(u'#', sep)));
 }
 
@@ -202,13 +202,19 @@ void TestWheelWindow::pressure_data()
         << xl << "2,3"
         << "205/55 R16 94V XL: co najmniej 2#4 bar, by unieść 575 kg, które 205/55 R16 91V "
            "niesie przy 2#3 bar.";
+    QTest::newRow("a lower index carries it at a higher pressure, but does not fit")
+        << QStringList{"1=215/55 R16 93V", "2=225/45 R17 91W"} << "2,3"
+        << "Nie pasuje: za mała nośność, 615 kg zamiast co najmniej 650 kg. 225/45 R17 91W: co "
+           "najmniej 2#5 bar, by unieść 608 kg, które 215/55 R16 93V niesie przy 2#3 bar.";
     QTest::newRow("an 88 cannot carry what a 91 carried")
         << QStringList{"1=205/55 R16 91V", "2=205/55 R16 88V"} << "2,3"
-        << "205/55 R16 88V nie zastąpi 205/55 R16 91V: nawet przy 2#5 bar uniesie 560 kg, a "
+        << "Nie pasuje: za mała nośność, 560 kg zamiast co najmniej 615 kg. 205/55 R16 88V nie "
+           "zastąpi 205/55 R16 91V: nawet przy 2#5 bar uniesie 560 kg, a "
            "wzorcowa przy 2#3 bar niesie 575 kg.";
     QTest::newRow("an 88 XL cannot either, even at its 2,9 bar")
         << QStringList{"1=205/55 R16 91V", "2=205/55 R16 88V XL"} << "2,3"
-        << "205/55 R16 88V XL nie zastąpi 205/55 R16 91V: nawet przy 2#9 bar uniesie 560 kg, a "
+        << "Nie pasuje: za mała nośność, 560 kg zamiast co najmniej 615 kg. 205/55 R16 88V XL nie "
+           "zastąpi 205/55 R16 91V: nawet przy 2#9 bar uniesie 560 kg, a "
            "wzorcowa przy 2#3 bar niesie 575 kg.";
     QTest::newRow("no sticker pressure yet")
         << xl << ""
@@ -396,6 +402,13 @@ void TestWheelWindow::alternativesOnTheWheel()
     QVERIFY(list->findChild<QLabel*>(QStringLiteral("countLine"))
                 ->text()
                 .startsWith(QStringLiteral("%1 rozmiar").arg(rows().size())));
+    // The reference's width cleared: no wheel to keep the sizes on, so the box goes unticked with
+    // the list whole again.
+    const int kept = int(rows().size());
+    Type(wheel, {"referenceWidth="});
+    QVERIFY(!onWheel->isEnabled());
+    QVERIFY(!onWheel->isChecked());
+    QVERIFY(rows().size() > kept);
 }
 
 // "Kopiuj wszystkie wyniki" gives the wheel's rows once a wheel is given.
@@ -421,7 +434,7 @@ void TestWheelWindow::copiedRows()
           "Wewnętrzna krawędź felgi, w stronę zawieszenia" + compared + local("+7,7\tmm"),
           "Zewnętrzna krawędź felgi, w stronę błotnika" + compared + local("+17,7\tmm"),
           "Zmiana rozstawu kół" + compared + "+10\tmm",
-          "Bieżnik w stronę nadkola" + compared + "0\tmm"})
+          "Bieżnik w stronę nadkola" + compared + local("+0,00\tmm")})
         QVERIFY2(rows.contains(row), qPrintable(row + u'\n' + rows.join(u'\n')));
     // A figure its box marks as not used is not copied either: ET 30,3 is no half.
     Type(window, {"candidateOffset=30,3"});

@@ -109,6 +109,10 @@ void AlternativesWindow::FitColumns()
 void AlternativesWindow::SetReferenceWheel(std::optional<double> width)
 {
     wheelWidth_ = width;
+    // Unticked while there is no wheel to keep the sizes on, so that it never shows ticked over a
+    // list of every size.
+    if (!width)
+        onWheel->setChecked(false);
     onWheel->setEnabled(width.has_value());
     onWheel->setToolTip(width ? QString() : AlternativesWords::OnWheelUnknown());
     if (isVisible())

@@ -1,5 +1,6 @@
 #include "wheelwords.h"
 
+#include "meaning.h"
 #include "words.h"
 
 #include <cmath>
@@ -12,17 +13,16 @@ using Words::Figure;
 using Words::Rim;
 using Words::RimRange;
 
-// A length in mm as the wheel window writes it, to one decimal, "7,7", never "-0"; signed, "+7,7";
-// and a tyre's width, in whole mm as R30 writes it.
+// A length in mm as the wheel window writes it, to one decimal, "7,7", signed, "+7,7" (the core's
+// Tenths); the tread's rise as the main window writes the clearance change, to two decimals; and
+// a tyre's width, in whole mm as R30 writes it.
 QString Tenths(double x, const std::string& sep)
 {
-    const double tenths = std::round(x * 10) / 10;
-    return Figure(tenths == 0 ? 0 : tenths, sep);
+    return Words::FromUtf8(rolvant::Tenths(x, sep));
 }
 QString Signed(double x, const std::string& sep)
 {
-    const QString figure = Tenths(x, sep);
-    return figure.startsWith(u'-') || figure == u"0" ? figure : u'+' + figure;
+    return Words::FromUtf8(rolvant::Tenths(x, sep, true));
 }
 QString Whole(double mm)
 {
@@ -112,15 +112,26 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
     }
     const rolvant::PressureNeed& need = *reading.need;
     const QString asked = QString::number(std::lround(need.askedKg));
+    // A lower load index first, as the main window's verdict says it: no pressure makes up for it.
+    const QString lower =
+        need.candidateKg < need.referenceKg
+            ? QStringLiteral("Nie pasuje: za mała nośność, %1 kg zamiast co najmniej %2 kg. ")
+                  .arg(std::lround(need.candidateKg))
+                  .arg(need.referenceKg)
+            : QString();
     if (!need.bar)
-        return QStringLiteral("%1 nie zastąpi %2: nawet przy %3 bar uniesie %4 kg, a wzorcowa przy "
-                              "%5 bar niesie %6 kg.")
-            .arg(Designated(candidate), Designated(reference), Figure(need.candidateBar, sep),
-                 QString::number(std::lround(need.candidateKg)), Figure(need.stickerBar, sep),
-                 asked);
-    return QStringLiteral("%1: co najmniej %2 bar, by unieść %3 kg, które %4 niesie przy %5 bar.")
-        .arg(Designated(candidate), Figure(*need.bar, sep), asked, Designated(reference),
-             Figure(need.stickerBar, sep));
+        return lower
+               + QStringLiteral(
+                     "%1 nie zastąpi %2: nawet przy %3 bar uniesie %4 kg, a wzorcowa przy "
+                     "%5 bar niesie %6 kg.")
+                     .arg(Designated(candidate), Designated(reference),
+                          Figure(need.candidateBar, sep),
+                          QString::number(std::lround(need.candidateKg)),
+                          Figure(need.stickerBar, sep), asked);
+    return lower
+           + QStringLiteral("%1: co najmniej %2 bar, by unieść %3 kg, które %4 niesie przy %5 bar.")
+                 .arg(Designated(candidate), Figure(*need.bar, sep), asked, Designated(reference),
+                      Figure(need.stickerBar, sep));
 }
 
 QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
@@ -144,8 +155,12 @@ QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
 
 QString RiseOnly(double rise, const std::string& sep)
 {
-    return Moved(QStringLiteral("Bieżnik"), rise, QStringLiteral("wyżej, bliżej nadkola"),
-                 QStringLiteral("niżej, dalej od nadkola"), sep);
+    const QString figure = Words::Two(std::abs(rise), sep);
+    if (Words::Two(rise, sep) == Words::Two(0, sep))
+        return QStringLiteral("Bieżnik: bez zmian");
+    return QStringLiteral("Bieżnik: o %1 mm %2")
+        .arg(figure, rise > 0 ? QStringLiteral("wyżej, bliżej nadkola")
+                              : QStringLiteral("niżej, dalej od nadkola"));
 }
 
 QString ShiftUnknown()
@@ -210,10 +225,12 @@ QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreO
             {"Zewnętrzna krawędź felgi, w stronę błotnika", shift->rimOuter},
             {"Wewnętrzna krawędź opony, w stronę zawieszenia", shift->tyreInner},
             {"Zewnętrzna krawędź opony, w stronę błotnika", shift->tyreOuter},
-            {"Zmiana rozstawu kół", shift->track},
-            {"Bieżnik w stronę nadkola", shift->rise}};
+            {"Zmiana rozstawu kół", shift->track}};
         for (const auto& [caption, mmMoved] : moves)
             rows << CopiedTable::ComparedRow(QString::fromUtf8(caption), Signed(mmMoved, sep), mm);
+        // As the main window's clearance change is written.
+        rows << CopiedTable::ComparedRow(QStringLiteral("Bieżnik w stronę nadkola"),
+                                         Words::Two(shift->rise, sep, true), mm);
     }
     return rows;
 }
