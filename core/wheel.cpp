@@ -56,6 +56,11 @@ RimWidths RimWidthsFor(double width, double profile)
             HalfInches(MeasuringCoefficient(series), width)};
 }
 
+bool AnyRimInRange(const RimWidths& rims)
+{
+    return rims.widest >= kRimWidthRange.low && rims.narrowest <= kRimWidthRange.high;
+}
+
 RimFit RimFitOf(const RimWidths& rims, double rimWidth)
 {
     if (rimWidth > rims.widest)
@@ -105,7 +110,7 @@ TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double
     if (!tyre)
         return on;
     on.rims = RimWidthsFor(tyre->width, tyre->profile);
-    if (!rimWidth)
+    if (!rimWidth || !AnyRimInRange(*on.rims))
         return on;
     on.fit = RimFitOf(*on.rims, *rimWidth);
     on.widthOnRim = WidthOnRim(tyre->width, tyre->profile, *rimWidth);

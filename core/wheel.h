@@ -35,6 +35,10 @@ struct RimWidths
 };
 RimWidths RimWidthsFor(double width, double profile);
 
+// Whether any of the rims lies within the widths the program takes (kRimWidthRange): a tyre far too
+// narrow or too wide for the standard has none.
+bool AnyRimInRange(const RimWidths& rims);
+
 // Where a rim width stands against a size's rims: the narrowest and the widest are among them.
 enum class RimFit { Fits, TooNarrow, TooWide };
 RimFit RimFitOf(const RimWidths& rims, double rimWidth);
@@ -85,8 +89,9 @@ struct WheelShift
 WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double rise);
 
 // What the rules give for one tyre on its wheel, each where what it needs is known: the wheel's
-// rim width and offset as given, the rims the tyre's size may be mounted on, whether the rim
-// width is among them, the tyre's width on it (exact) and where its edges stand.
+// rim width and offset as given, the rims the tyre's size may be mounted on, and where any of them
+// lies in the program's range, whether the rim width is among them, the tyre's width on it
+// (exact) and where its edges stand.
 struct TyreOnWheel
 {
     std::optional<double> rimWidth, offset;

@@ -73,7 +73,7 @@ void TestWheelWindow::eachTyresRims_data()
            "Szerokość opony na feldze 7#5J: 216 mm";
     QTest::newRow("no width yet") << QStringList() << QStringList() << "referenceLines"
                                   << "Felgi dla 165/70 R13: 4–5#5J, pomiarowa 5J\nSzerokość "
-                                     "felgi nieznana: wpisz ją, np. 6#5";
+                                     "felgi nieznana: wpisz ją, np. 5";
     QTest::newRow("a tyre the main window cannot use")
         << QStringList{"1=11"} << QStringList{"referenceWidth=5"} << "referenceLines"
         << "Wzorcowa opona: popraw jej rozmiar w głównym oknie.";
@@ -111,19 +111,20 @@ void TestWheelWindow::whereTheWheelStands()
          {"referenceWidth=8", "referenceOffset=35", "candidateWidth=9", "candidateOffset=30"});
     const QString sep = QString::fromStdString(sep_);
     QCOMPARE(Lines(window, "pairLines"),
-             QStringLiteral("Ciśnienie nieznane: wklej pełne oznaczenie obu opon, np. „205/55 R16 "
-                            "91V”.\n"
-                            "Wewnętrzna krawędź felgi: o 7#7 mm bliżej zawieszenia\n"
-                            "Zewnętrzna krawędź felgi: o 17#7 mm dalej na zewnątrz, w stronę "
-                            "błotnika\n"
-                            "Wewnętrzna krawędź opony: o 0#1 mm bliżej zawieszenia\n"
-                            "Zewnętrzna krawędź opony: o 10#1 mm dalej na zewnątrz, w stronę "
-                            "błotnika\n"
-                            "Rozstaw kół na osi: szerszy o 10 mm\n"
-                            "Bieżnik: bez zmian\n"
-                            "Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
-                            "producenta felg dla tego samochodu; żaden przepis nie podaje "
-                            "dozwolonej zmiany ET, więc program jej nie ocenia.")
+             QStringLiteral(
+                 "Ciśnienia nie da się policzyć: wklej pełne oznaczenie obu opon, np. „205/55 R16 "
+                 "91V”.\n"
+                 "Wewnętrzna krawędź felgi: o 7#7 mm bliżej zawieszenia\n"
+                 "Zewnętrzna krawędź felgi: o 17#7 mm dalej na zewnątrz, w stronę "
+                 "błotnika\n"
+                 "Wewnętrzna krawędź opony: o 0#1 mm bliżej zawieszenia\n"
+                 "Zewnętrzna krawędź opony: o 10#1 mm dalej na zewnątrz, w stronę "
+                 "błotnika\n"
+                 "Rozstaw kół na osi: szerszy o 10 mm\n"
+                 "Bieżnik: bez zmian\n"
+                 "Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
+                 "producenta felg dla tego samochodu; żaden przepis nie podaje "
+                 "dozwolonej zmiany ET, więc program jej nie ocenia.")
                  .replace(u'#', sep));
     // A higher offset the other way round: in, and the track narrower; a larger tyre rises.
     Type(window, {"candidateWidth=8", "candidateOffset=45"});
@@ -220,9 +221,9 @@ void TestWheelWindow::pressure_data()
         << xl << ""
         << "Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki samochodu, by poznać ciśnienie "
            "dla 205/55 R16 94V XL.";
-    QTest::newRow("a typed candidate")
-        << QStringList{"1=205/55 R16 91V"} << "2,3"
-        << "Ciśnienie nieznane: wklej pełne oznaczenie opony 185/60 R13, np. „205/55 R16 91V”.";
+    QTest::newRow("a typed candidate") << QStringList{"1=205/55 R16 91V"} << "2,3"
+                                       << "Ciśnienia nie da się policzyć: wklej pełne oznaczenie "
+                                          "opony 185/60 R13, np. „205/55 R16 91V”.";
     QTest::newRow("a commercial tyre")
         << QStringList{"1=215/65 R16C 109/107T", "2=215/65 R16 98H"} << "3,5"
         << "Ciśnienie: zależność nośności od ciśnienia według ETRTO, której używa program, "
@@ -359,7 +360,7 @@ void TestWheelWindow::aWheelForAnotherRim()
     InputBox* offset = In(window, "candidateOffset");
     Paste(offset, QStringLiteral("7,5Jx17 ET45"));
     QCOMPARE(width->text(), QString());
-    QVERIFY2(offset->toolTip().contains(QStringLiteral("Felga 17\" a opona R13")),
+    QVERIFY2(offset->toolTip().contains(QStringLiteral("Felga 17″ a opona R13")),
              qPrintable(offset->toolTip()));
     Paste(width, QStringLiteral("7Jx13 ET35 i 6Jx13 ET40"));
     QVERIFY2(width->toolTip().contains(QStringLiteral("więcej niż jedną felgę")),
@@ -452,7 +453,7 @@ void TestWheelWindow::screenReader()
     WheelWindow* window = Open();
     QVERIFY(window);
     QCOMPARE(In(window, "referenceWidth")->accessibleName(),
-             QStringLiteral("Szerokość felgi, wzorcowa opona"));
+             QStringLiteral("Szerokość felgi, Wzorcowa opona"));
     QCOMPARE(In(window, "candidateOffset")->accessibleName(), QStringLiteral("ET, Tarkon"));
     // Tab from the first box on, through the boxes, the lines, to Zamknij.
     QStringList order;

@@ -58,22 +58,37 @@ QString InputBox::Description() const
     return used_ ? toolTip() : Words::Then(toolTip(), BoxWords::NotUsed());
 }
 
+// Why the figure is not used, as a sentence added to the range: one typed with the other
+// everyday separator which one is expected, a text that is no number that it is not (unless a
+// paste's note says why), and a number beyond the range that the range is the program's own.
+QString InputBox::Reason() const
+{
+    if (used_)
+        return {};
+    const std::string typed = text().toStdString();
+    if (const auto mistaken = rolvant::MistakenSeparator(typed, separator_))
+        return BoxWords::SeparatorExpected(separator_, *mistaken);
+    if (rolvant::TextToNumber(typed, separator_))
+        return beyond_;
+    if (pasteNote_.isEmpty() && !text().trimmed().isEmpty())
+        return BoxWords::NotANumber();
+    return {};
+}
+
+QString InputBox::WhyNotUsed() const
+{
+    QString reason = Reason();
+    if (reason.startsWith(QStringLiteral(". ")))
+        reason.remove(0, 2);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
 void InputBox::ShowToolTip()
 {
-    QString tip = accepted_;
-    // An unused figure says why, in the tooltip and so to a screen reader too: one typed with
-    // the other everyday separator which one is expected, a text that is no number that it is
-    // not (unless a paste's note says why), and a number beyond the range that the range is the
-    // program's own.
-    if (!used_) {
-        const std::string typed = text().toStdString();
-        if (const auto mistaken = rolvant::MistakenSeparator(typed, separator_))
-            tip += BoxWords::SeparatorExpected(separator_, *mistaken);
-        else if (rolvant::TextToNumber(typed, separator_))
-            tip += beyond_;
-        else if (pasteNote_.isEmpty() && !text().trimmed().isEmpty())
-            tip += BoxWords::NotANumber();
-    }
+    // An unused figure says why, in the tooltip and so to a screen reader too.
+    QString tip = accepted_ + Reason();
     if (!pasteNote_.isEmpty())
         tip += u'\n' + pasteNote_;
     if (toolTip() != tip)

@@ -41,6 +41,10 @@ public:
     void SetUsed(bool used);
     bool IsUsed() const { return used_; }
 
+    // Why the figure is not used, in words that may follow a colon ("program liczy felgi…", "to
+    // nie jest liczba…"); empty while it is used, empty or not.
+    QString WhyNotUsed() const;
+
     // Its marks drawn afresh from the window's palette, as after a change of theme.
     void ShowMarks();
 
@@ -61,6 +65,8 @@ private:
     // Hands a pasted text to the reader; where it does not take it, notes why, and returns false
     // so that the box pastes it as usual.
     bool TakePaste(const QString& text);
+    // The sentence the tooltip adds to the range while the figure is not used.
+    QString Reason() const;
     void ShowToolTip();
 
     QString accepted_, beyond_;

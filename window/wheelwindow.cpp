@@ -73,12 +73,12 @@ void WheelWindow::Explain()
                          Read(candidateOffset, rolvant::kOffsetRange, true));
     w.sticker = Read(referencePressure, rolvant::kPressureRange, false);
 
-    referenceLines->setText(reference_
-                                ? WheelWords::TyreLines(reference_->named.size, w.reference, sep)
-                                : WheelWords::TyreUnusable(true));
-    candidateLines->setText(candidate_
-                                ? WheelWords::TyreLines(candidate_->named.size, w.candidate, sep)
-                                : WheelWords::TyreUnusable(false));
+    referenceLines->setText(reference_ ? WheelWords::TyreLines(reference_->named.size, w.reference,
+                                                               referenceWidth->WhyNotUsed(), sep)
+                                       : WheelWords::TyreUnusable(true));
+    candidateLines->setText(candidate_ ? WheelWords::TyreLines(candidate_->named.size, w.candidate,
+                                                               candidateWidth->WhyNotUsed(), sep)
+                                       : WheelWords::TyreUnusable(false));
 
     // The pair's: the pressure first, then where the wheel stands, and where its limits are. A
     // tyre pasted without a designation is one whose load index is not known.

@@ -47,14 +47,23 @@ QString Moved(const QString& what, double mm, const QString& more, const QString
 
 } // namespace
 
-QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const std::string& sep)
+QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QString& whyNotUsed,
+                  const std::string& sep)
 {
+    if (!rolvant::AnyRimInRange(*on.rims))
+        return QStringLiteral(
+                   "Felgi dla %1: według normy ISO 4000-1 żadna o szerokości od %2 do %3 "
+                   "cali, jakie liczy program.")
+            .arg(size, Figure(rolvant::kRimWidthRange.low, sep),
+                 Figure(rolvant::kRimWidthRange.high, sep));
     const QString rims = QStringLiteral("Felgi dla %1: %2, pomiarowa %3")
                              .arg(size, RimRange(*on.rims, sep), Rim(on.rims->measuring, sep));
     if (!on.fit)
         return QStringList{
-            rims,
-            QStringLiteral("Szerokość felgi nieznana: wpisz ją, np. %1").arg(Figure(6.5, sep))}
+            rims, whyNotUsed.isEmpty()
+                      ? QStringLiteral("Szerokość felgi nieznana: wpisz ją, np. %1")
+                            .arg(Figure(on.rims->measuring, sep))
+                      : QStringLiteral("Szerokość felgi nie jest używana: %1.").arg(whyNotUsed)}
             .join(u'\n');
     const QString onRim = QStringLiteral("Szerokość opony na feldze %1: %2 mm")
                               .arg(Rim(*on.rimWidth, sep), Whole(*on.widthOnRim));
@@ -107,7 +116,7 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
             whose = QStringLiteral("opony %1").arg(candidate.size);
             break;
         }
-        return QStringLiteral("Ciśnienie nieznane: wklej pełne oznaczenie %1, np. %2.")
+        return QStringLiteral("Ciśnienia nie da się policzyć: wklej pełne oznaczenie %1, np. %2.")
             .arg(whose.simplified(), Words::FullDesignation());
     }
     const rolvant::PressureNeed& need = *reading.need;
@@ -177,7 +186,7 @@ QString Limits()
 
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep)
 {
-    return QStringLiteral("Felga %1\" a opona R%2: wklej felgę o średnicy opony.")
+    return QStringLiteral("Felga %1″ a opona R%2: wklej felgę o średnicy opony.")
         .arg(wheelDiameter)
         .arg(Figure(tyreRim, sep));
 }

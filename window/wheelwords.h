@@ -19,11 +19,14 @@
 
 namespace WheelWords {
 
-// One tyre's lines: its rims, "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J"; whether its wheel
-// is among them, "6,5J: w zakresie", "Za szeroka felga: 175/65 R14 tylko na 5–6J", or that the
-// rim width is not known; and the tyre's width on it, "Szerokość opony na feldze 7,5J: 215 mm".
-// A rim that does not fit comes first.
-QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const std::string& sep);
+// One tyre's lines: its rims, "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J", or that none of
+// the program's range takes it; whether its wheel is among them, "6,5J: w zakresie", "Za szeroka
+// felga: 175/65 R14 tylko na 5–6J", or why the rim width is not known (`whyNotUsed`, the box's
+// reason, where it holds a figure that is not used), with an example from the tyre's own rims;
+// and the tyre's width on it, "Szerokość opony na feldze 7,5J: 216 mm". A rim that does not fit
+// comes first.
+QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QString& whyNotUsed,
+                  const std::string& sep);
 
 // For a tyre whose size the main window cannot use.
 QString TyreUnusable(bool reference);

@@ -215,7 +215,7 @@ keys() {
     keys ctrl+j
     heard "Felga, ET i ciśnienie"
     heard "okno dialogowe"
-    heard "Szerokość felgi, wzorcowa opona"
+    heard "Szerokość felgi, Wzorcowa opona"
 }
 
 @test "a wheel typed, Tab reaches each tyre's lines and the pair's, each heard" {
@@ -228,5 +228,5 @@ keys() {
     heard "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J"
     mark
     keys Tab
-    heard "Ciśnienie nieznane: wklej pełne oznaczenie wzorcowej opony 165/70 R13"
+    heard "Ciśnienia nie da się policzyć: wklej pełne oznaczenie wzorcowej opony 165/70 R13"
 }
