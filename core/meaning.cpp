@@ -53,24 +53,37 @@ std::string TwoDecimals(double x, std::string_view sep, bool withSign)
     return text;
 }
 
-std::string Tenths(double x, std::string_view sep, bool withSign)
+std::string Rounded(double x, int places, std::string_view sep, bool withSign)
 {
-    // The decimal figure's whole part and its first two decimals, read as digits.
+    // The decimal figure's whole part and one decimal more than kept, read as digits.
     const std::string figure = NumberToText(std::abs(x), ".");
     const auto point = figure.find('.');
-    const std::string whole = figure.substr(0, point);
-    const std::string decimals = point == std::string::npos ? "" : figure.substr(point + 1) + "00";
-    long long tenths = std::stoll(whole) * 10 + (decimals.empty() ? 0 : decimals[0] - '0');
-    if (!decimals.empty() && decimals[1] >= '5')
-        ++tenths;
-    if (tenths == 0)
+    const std::string decimals =
+        (point == std::string::npos ? std::string() : figure.substr(point + 1)) + "0000";
+    long long scale = 1, kept = std::stoll(figure.substr(0, point));
+    for (int i = 0; i < places; ++i) {
+        scale *= 10;
+        kept = kept * 10 + (decimals[std::size_t(i)] - '0');
+    }
+    if (decimals[std::size_t(places)] >= '5')
+        ++kept;
+    if (kept == 0)
         return "0";
-    std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0)
-        text += std::string(sep) + char('0' + tenths % 10);
+    std::string fraction = std::to_string(kept % scale);
+    fraction.insert(0, std::size_t(places) - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::string text = std::to_string(kept / scale);
+    if (!fraction.empty())
+        text += std::string(sep) + fraction;
     if (x < 0)
         return '-' + text;
     return withSign ? '+' + text : text;
+}
+
+std::string Tenths(double x, std::string_view sep, bool withSign)
+{
+    return Rounded(x, 1, sep, withSign);
 }
 
 } // namespace rolvant

@@ -60,10 +60,11 @@ double SpeedometerReading(const Comparison& c, double trueSpeed);
 // `withSign` a sign always, '+' unless the figure is negative.
 std::string TwoDecimals(double x, std::string_view sep, bool withSign = false);
 
-// x to one decimal as a wheel's lengths are written: rounded half away from zero on the figure as
-// NumberToText writes it, to 15 significant digits, so that 1,35 gives 1,4 and 1,95 gives 2 as
-// 11,35 gives 11,4, whatever the binary noise below; a whole figure without its ",0", and never
-// "-0". With `withSign`, '+' before a figure above 0.
+// x to `places` decimals (1 to 3) as a wheel's figures are written: rounded half away from zero on
+// the figure as NumberToText writes it, to 15 significant digits, so that 1,35 gives 1,4 and 1,95
+// gives 2 as 11,35 gives 11,4, whatever the binary noise below; without trailing zeros, and never
+// "-0". With `withSign`, '+' before a figure above 0. Tenths is one decimal, a length in mm.
+std::string Rounded(double x, int places, std::string_view sep, bool withSign = false);
 std::string Tenths(double x, std::string_view sep, bool withSign = false);
 
 } // namespace rolvant

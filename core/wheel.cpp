@@ -1,5 +1,6 @@
 #include "wheel.h"
 
+#include "number.h"
 #include "service.h"
 
 #include <algorithm>
@@ -41,6 +42,24 @@ int MeasuringCoefficient(int series)
 constexpr double kMmPerInch = 25.4;
 
 } // namespace
+
+std::optional<double> ReadPressure(std::string_view text, std::string_view sep)
+{
+    // The unit at the end, after the figure and any spaces; the figure read as any box's.
+    std::string lower(text);
+    for (char& c : lower)
+        c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    while (!lower.empty() && (lower.back() == ' ' || lower.back() == '\t'))
+        lower.pop_back();
+    const std::pair<std::string_view, double> units[] = {
+        {"kpa", 0.01}, {"psi", kKpaPerPsi / 100}, {"bar", 1}};
+    for (const auto& [unit, bar] : units)
+        if (lower.size() > unit.size() && lower.ends_with(unit)) {
+            const auto figure = TextToNumber(text.substr(0, lower.size() - unit.size()), sep);
+            return figure ? std::optional(*figure * bar) : std::nullopt;
+        }
+    return TextToNumber(text, sep);
+}
 
 bool InHalves(double x)
 {

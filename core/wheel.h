@@ -19,6 +19,12 @@ inline constexpr Range kRimWidthRange{3, true, 12, true};
 inline constexpr Range kOffsetRange{-100, true, 100, true};
 inline constexpr Range kPressureRange{1.5, true, 3.5, true};
 
+// A pressure as the sticker or a gauge gives it, in bar: a figure alone or with "bar", or with
+// "kPa" (100 kPa to the bar) or "psi" (6,894757 kPa to the psi), the unit in any case, with or
+// without a space; nullopt for anything else.
+std::optional<double> ReadPressure(std::string_view text, std::string_view sep);
+inline constexpr double kKpaPerPsi = 6.894757;
+
 // Whether x is a whole number or a half, as rim widths and offsets are written.
 bool InHalves(double x);
 

@@ -24,6 +24,7 @@ private slots:
     void twoDecimals();
     void tenths_data();
     void tenths();
+    void hundredths();
 };
 
 // Each tyre's width, profile and diameter as shown, and every added figure
@@ -155,6 +156,15 @@ void TestMeaning::tenths_data()
     QTest::newRow("a hair below zero is no -0") << -0.04 << true << std::string("0");
     QTest::newRow("noise below the 15th digit") << 0.1 + 0.2 << false << std::string("0,3");
     QTest::newRow("the sum of tenths") << 17.7 - 7.7 << false << std::string("10");
+}
+
+void TestMeaning::hundredths()
+{
+    // Two decimals likewise: 2,275 half up however it is stored, trailing zeros dropped.
+    const std::pair<double, std::string> rows[] = {
+        {2.27526981, "2,28"}, {2.275, "2,28"}, {2.3, "2,3"}, {2.005, "2,01"}, {0.004, "0"}};
+    for (const auto& [x, expected] : rows)
+        QCOMPARE(rolvant::Rounded(x, 2, ","), expected);
 }
 
 // Lengths to a tenth, rounded as they are written, not as binary stores them.

@@ -34,6 +34,8 @@ private slots:
     void loadAtPressure();
     void neededPressure_data();
     void neededPressure();
+    void readsPressure_data();
+    void readsPressure();
     void halves_data();
     void halves();
     void readsWheels_data();
@@ -297,6 +299,32 @@ void TestWheel::neededPressure()
     QCOMPARE(reading.need->bar.has_value(), bar != 0);
     if (reading.need->bar)
         QVERIFY_EXACT(*reading.need->bar, bar);
+}
+
+void TestWheel::readsPressure_data()
+{
+    QTest::addColumn<QString>("text"); // comma locale
+    QTest::addColumn<double>("bar");   // 0 where it is no pressure
+    QTest::newRow("bar alone") << "2,3" << 2.3;
+    QTest::newRow("with bar") << "2,3 bar" << 2.3;
+    QTest::newRow("kPa") << "230 kPa" << 2.3;
+    QTest::newRow("KPA glued, in capitals") << "230KPA" << 2.3;
+    QTest::newRow("psi") << "33 psi" << 33 * 6.894757 / 100;
+    QTest::newRow("spaces after the unit") << "2,5 bar  " << 2.5;
+    QTest::newRow("a unit alone") << "kPa" << 0.0;
+    QTest::newRow("another unit") << "2,3 atm" << 0.0;
+    QTest::newRow("the dot in a comma locale") << "2.3 bar" << 0.0;
+}
+
+// A sticker's pressure in bar, kPa or psi, always in bar.
+void TestWheel::readsPressure()
+{
+    QFETCH(QString, text);
+    QFETCH(double, bar);
+    const auto read = rolvant::ReadPressure(text.toStdString(), ",");
+    QCOMPARE(read.has_value(), bar != 0);
+    if (read)
+        QVERIFY2(std::abs(*read - bar) < 1e-12, QByteArray::number(*read, 'g', 17));
 }
 
 void TestWheel::halves_data()

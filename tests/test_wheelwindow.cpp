@@ -217,6 +217,15 @@ void TestWheelWindow::pressure_data()
         << "Nie pasuje: za mała nośność, 560 kg zamiast co najmniej 615 kg. 205/55 R16 88V XL nie "
            "zastąpi 205/55 R16 91V: nawet przy 2#9 bar uniesie 560 kg, a "
            "wzorcowa przy 2#3 bar niesie 575 kg.";
+    QTest::newRow("the sticker's pressure in kPa")
+        << xl << "230 kPa"
+        << "205/55 R16 94V XL: co najmniej 2#4 bar, by unieść 575 kg, które 205/55 R16 91V "
+           "niesie przy 2#3 bar.";
+    // 33 psi is 2,2753 bar: 615 · (2,2753 / 2,5)^0,8 kg, and 2,37 bar on the XL, up to 2,4.
+    QTest::newRow("the sticker's pressure in psi")
+        << xl << "33 psi"
+        << "205/55 R16 94V XL: co najmniej 2#4 bar, by unieść 570 kg, które 205/55 R16 91V "
+           "niesie przy 2#28 bar.";
     QTest::newRow("no sticker pressure yet")
         << xl << ""
         << "Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki samochodu, by poznać ciśnienie "
@@ -287,6 +296,9 @@ void TestWheelWindow::badInput_data()
     QTest::newRow("2,35 bar: any figure") << "referencePressure"
                                           << "2,35"
                                           << "";
+    QTest::newRow("500 kPa: beyond, not a word") << "referencePressure"
+                                                 << "500 kPa"
+                                                 << "limit";
     QTest::newRow("a lone minus: half typed") << "candidateOffset"
                                               << "-"
                                               << "no number";

@@ -47,7 +47,8 @@ QString Accepted(Measure what, const std::string& sep)
         break;
     }
     return allowed + Span(rolvant::kPressureRange, QStringLiteral("bar"), sep)
-           + QStringLiteral("; ciśnienie z naklejki na słupku drzwi lub klapce wlewu paliwa");
+           + QStringLiteral(", także w kPa lub psi, z jednostką; ciśnienie z naklejki na słupku "
+                            "drzwi lub klapce wlewu paliwa");
 }
 
 QString RoundedToWhole()

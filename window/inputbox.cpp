@@ -53,6 +53,12 @@ void InputBox::ShowMarks()
     Marks::Show(this, false, !used_);
 }
 
+void InputBox::SetNote(const QString& note)
+{
+    note_ = note;
+    ShowToolTip();
+}
+
 QString InputBox::Description() const
 {
     return used_ ? toolTip() : Words::Then(toolTip(), BoxWords::NotUsed());
@@ -68,7 +74,7 @@ QString InputBox::Reason() const
     const std::string typed = text().toStdString();
     if (const auto mistaken = rolvant::MistakenSeparator(typed, separator_))
         return BoxWords::SeparatorExpected(separator_, *mistaken);
-    if (rolvant::TextToNumber(typed, separator_))
+    if (figureReader_ ? figureReader_(typed) : rolvant::TextToNumber(typed, separator_))
         return beyond_;
     if (pasteNote_.isEmpty() && !text().trimmed().isEmpty())
         return BoxWords::NotANumber();
@@ -89,6 +95,8 @@ void InputBox::ShowToolTip()
 {
     // An unused figure says why, in the tooltip and so to a screen reader too.
     QString tip = accepted_ + Reason();
+    if (!note_.isEmpty())
+        tip += u'\n' + note_;
     if (!pasteNote_.isEmpty())
         tip += u'\n' + pasteNote_;
     if (toolTip() != tip)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class InputBox : public QLineEdit
@@ -36,6 +37,15 @@ public:
 
     // The commands its context menu lists after Qt's own entries: the windows of ours.
     void SetMenuActions(const QList<QAction*>& actions) { menuActions_ = actions; }
+
+    // What reads the box's text as a figure, where it is not a plain number (a pressure with its
+    // unit); TextToNumber with the user's separator otherwise.
+    using FigureReader = std::function<std::optional<double>(const std::string& text)>;
+    void SetFigureReader(FigureReader reader) { figureReader_ = std::move(reader); }
+
+    // A line the tooltip gives after the range, such as what a figure with a unit was read as;
+    // none where empty.
+    void SetNote(const QString& note);
 
     // Whether the latest pass used the box's figure: marks the box and says so in its tooltip.
     void SetUsed(bool used);
@@ -74,6 +84,8 @@ private:
     bool used_ = true;
     BoxFill* fill_ = nullptr;
     PasteReader reader_;
+    FigureReader figureReader_;
+    QString note_;
     QList<QAction*> menuActions_;
     // Why the last text pasted was not split, kept while the box shows what that paste left.
     QString pasteNote_;

@@ -25,6 +25,8 @@ WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     configure(referenceOffset, Measure::Offset, Side::Reference);
     configure(candidateOffset, Measure::Offset, Side::Candidate);
     configure(referencePressure, Measure::Pressure, Side::Reference);
+    referencePressure->SetFigureReader(
+        [this](const std::string& text) { return rolvant::ReadPressure(text, separator_); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     Explain();
 }
@@ -57,6 +59,18 @@ std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& ran
     return used ? figure : std::nullopt;
 }
 
+std::optional<double> WheelWindow::ReadSticker()
+{
+    const std::string text = referencePressure->text().toStdString();
+    const auto bar = rolvant::ReadPressure(text, separator_);
+    const bool used = bar && rolvant::kPressureRange.Contains(*bar);
+    referencePressure->SetUsed(used || referencePressure->text().trimmed().isEmpty());
+    // A figure with its unit says what it was read as.
+    const bool unit = bar && !rolvant::TextToNumber(text, separator_);
+    referencePressure->SetNote(unit ? WheelWords::PressureRead(*bar, separator_) : QString());
+    return used ? bar : std::nullopt;
+}
+
 void WheelWindow::Explain()
 {
     const std::string& sep = separator_;
@@ -71,7 +85,7 @@ void WheelWindow::Explain()
     w.candidate =
         rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
                          Read(candidateOffset, rolvant::kOffsetRange, true));
-    w.sticker = Read(referencePressure, rolvant::kPressureRange, false);
+    w.sticker = ReadSticker();
 
     referenceLines->setText(reference_ ? WheelWords::TyreLines(reference_->named.size, w.reference,
                                                                referenceWidth->WhyNotUsed(), sep)

@@ -57,6 +57,9 @@ private:
     // A box's figure where it reads, lies in the range and, where asked, goes in halves; an
     // empty box is not known, and not marked.
     std::optional<double> Read(InputBox* box, const rolvant::Range& range, bool halves);
+    // The sticker's pressure, in bar, read with its unit where one is typed, which the box then
+    // says it read it as.
+    std::optional<double> ReadSticker();
     // A wheel pasted into one of a tyre's boxes fills its width and offset in one step.
     InputBox::PasteTaken PasteWheel(Side side, const QString& text);
 

@@ -24,6 +24,11 @@ QString Signed(double x, const std::string& sep)
 {
     return Words::FromUtf8(rolvant::Tenths(x, sep, true));
 }
+// A sticker's pressure as read, in bar to two decimals, "2,28", "2,3".
+QString Sticker(double bar, const std::string& sep)
+{
+    return Words::FromUtf8(rolvant::Rounded(bar, 2, sep));
+}
 QString Whole(double mm)
 {
     return QString::number(rolvant::WholeMillimetres(mm));
@@ -136,11 +141,16 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
                      .arg(Designated(candidate), Designated(reference),
                           Figure(need.candidateBar, sep),
                           QString::number(std::lround(need.candidateKg)),
-                          Figure(need.stickerBar, sep), asked);
+                          Sticker(need.stickerBar, sep), asked);
     return lower
            + QStringLiteral("%1: co najmniej %2 bar, by unieść %3 kg, które %4 niesie przy %5 bar.")
                  .arg(Designated(candidate), Figure(*need.bar, sep), asked, Designated(reference),
-                      Figure(need.stickerBar, sep));
+                      Sticker(need.stickerBar, sep));
+}
+
+QString PressureRead(double bar, const std::string& sep)
+{
+    return QStringLiteral("Odczytano: %1 bar").arg(Sticker(bar, sep));
 }
 
 QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)

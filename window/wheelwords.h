@@ -36,6 +36,9 @@ QString TyreUnusable(bool reference);
 QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
                  const rolvant::PressureReading& reading, const std::string& sep);
 
+// What a sticker pressure typed with its unit was read as: "Odczytano: 2,28 bar".
+QString PressureRead(double bar, const std::string& sep);
+
 // Where the candidate's wheel and tyre stand against the reference's, a line each, the sign said
 // in words; the tread's rise alone where the wheels are not known; and where the limits on it
 // come from.
