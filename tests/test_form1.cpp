@@ -387,6 +387,11 @@ void TestForm1::resultsSayWhatTheyMean_data()
         << QStringList() << 10
         << "185/60 R13 jest mniejszy: prędkościomierz pokaże o 1#63 % więcej, niż wynosi "
            "prędkość rzeczywista. Gdy prędkościomierz wskazuje 100 km/h, jedziesz ok. 98#40 km/h.";
+    // 57,5 is counted as 58, halves to even: the candidate named as its figures use it.
+    QTest::newRow("a candidate's profile rounded for its figures, named as they use it")
+        << QStringList{"6=57,5"} << 10
+        << "185/58 R13 jest mniejszy: prędkościomierz pokaże o 3#01 % więcej, niż wynosi "
+           "prędkość rzeczywista. Gdy prędkościomierz wskazuje 100 km/h, jedziesz ok. 97#08 km/h.";
     QTest::newRow("worked example, the candidate's geometry") << worked << 8 << candidateGeometry;
     QTest::newRow("worked example, the fit")
         << worked << 9

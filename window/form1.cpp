@@ -201,8 +201,14 @@ void Form1::Oblicz()
         const auto boxes = TyreBoxes(side);
         auto pasted = fill_.Kept(side);
         const bool commercial = pasted && pasted->commercial;
+        // The candidate's profile as its figures use it, rounded to a whole number.
+        const auto& used =
+            side == Side::Reference ? results.referenceFigures : results.candidateFigures;
+        const QString profile = side == Side::Candidate && used
+                                    ? FromUtf8(rolvant::NumberToText(used->profile, separator_))
+                                    : boxes[2]->text();
         current_[std::size_t(side)] = {
-            Words::Size(boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), commercial),
+            Words::Size(boxes[0]->text(), boxes[1]->text(), profile, commercial),
             std::move(pasted)};
     }
     const auto& [reference, candidate] = current_;
