@@ -184,6 +184,35 @@ struct WheelToken
     bool fraction = false;
 };
 
+bool IsSign(const std::vector<WheelToken>& t, std::size_t i, std::string_view sign)
+{
+    return i < t.size() && t[i].kind == WheelToken::Sign && t[i].text == sign;
+}
+
+// A whole figure and a half after it, as German papers and car makers write a rim's width, "6
+// 1/2", "7 1 / 2", "6½": one figure, 6.5.
+std::vector<WheelToken> JoinHalves(const std::vector<WheelToken>& t)
+{
+    std::vector<WheelToken> joined;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool whole = t[i].kind == WheelToken::Figure && !t[i].fraction;
+        const bool oneHalf = i + 3 < t.size() && t[i + 1].kind == WheelToken::Figure
+                             && t[i + 1].value == 1 && !t[i + 1].fraction && IsSign(t, i + 2, "/")
+                             && t[i + 3].kind == WheelToken::Figure && t[i + 3].value == 2
+                             && !t[i + 3].fraction;
+        if (whole && oneHalf) {
+            joined.push_back({WheelToken::Figure, {}, t[i].value + 0.5, true});
+            i += 3;
+        } else if (whole && IsSign(t, i + 1, "1/2")) {
+            joined.push_back({WheelToken::Figure, {}, t[i].value + 0.5, true});
+            i += 1;
+        } else {
+            joined.push_back(t[i]);
+        }
+    }
+    return joined;
+}
+
 std::vector<WheelToken> WheelTokens(std::string_view text)
 {
     std::vector<WheelToken> tokens;
@@ -196,6 +225,12 @@ std::vector<WheelToken> WheelTokens(std::string_view text)
             i += 2;
         } else if (text.substr(i).starts_with("\u2212")) { // a real minus sign
             tokens.push_back({WheelToken::Sign, "-"});
+            i += 3;
+        } else if (text.substr(i).starts_with("\u00BD")) { // ½, as in "6½J"
+            tokens.push_back({WheelToken::Sign, "1/2"});
+            i += 2;
+        } else if (text.substr(i).starts_with("\u2033")) { // ″, the inch mark
+            tokens.push_back({WheelToken::Sign, "\""});
             i += 3;
         } else if (c >= '0' && c <= '9') {
             std::size_t j = i;
@@ -235,7 +270,7 @@ std::vector<WheelToken> WheelTokens(std::string_view text)
             ++i;
         }
     }
-    return tokens;
+    return JoinHalves(tokens);
 }
 
 bool IsWord(const std::vector<WheelToken>& t, std::size_t i, std::string_view word)
@@ -259,40 +294,81 @@ std::optional<double> Offset(const std::vector<WheelToken>& t, std::size_t i)
 WheelReading ReadWheel(std::string_view text)
 {
     const std::vector<WheelToken> t = WheelTokens(text);
-    WheelReading reading;
+    const auto width = [&t](std::size_t i) {
+        return i < t.size() && t[i].kind == WheelToken::Figure && t[i].value > 0
+               && t[i].value <= 15;
+    };
+    const auto diameter = [&t](std::size_t i) {
+        return i < t.size() && t[i].kind == WheelToken::Figure && !t[i].fraction && t[i].value >= 10
+               && t[i].value <= 30;
+    };
+    const auto j = [&t](std::size_t i) { return IsWord(t, i, "j") || IsWord(t, i, "jj"); };
+    const auto times = [&t](std::size_t i) {
+        return IsWord(t, i, "x") || IsWord(t, i, "jx") || IsWord(t, i, "jjx");
+    };
+    // Every wheel the text writes whole, each with the offset written as its third figure.
+    std::vector<WheelDesignation> wheels;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        // A width, its "J" and the "x", and a whole diameter: "7,5Jx17", "7.5 x 17", "6J x 15".
-        if (t[i].kind != WheelToken::Figure || t[i].value <= 0 || t[i].value > 15)
+        // A width, its "J" and the "x", and a whole diameter: "7,5Jx17", "7.5 x 17", "6 1/2 J X
+        // 16 H2"; then a hump code, "16H2", and the makers' offset as a third figure, "8Jx18x42.5".
+        std::size_t k = j(i + 1) ? i + 2 : i + 1;
+        if (width(i) && times(k) && diameter(k + 1)) {
+            WheelDesignation wheel{t[i].value, int(t[k + 1].value), std::nullopt};
+            k += 2;
+            if (k < t.size() && t[k].kind == WheelToken::Word && t[k].text[0] == 'h') {
+                ++k;
+                if (k < t.size() && t[k].kind == WheelToken::Figure && t[k].value < 10)
+                    ++k;
+            }
+            if (IsWord(t, k, "x"))
+                wheel.offset = Offset(t, k + 1);
+            wheels.push_back(wheel);
+            i = k - 1;
             continue;
-        std::size_t j = i + 1;
-        if (IsWord(t, j, "j") || IsWord(t, j, "jj"))
-            ++j;
-        if (!(IsWord(t, j, "x") || IsWord(t, j, "jx") || IsWord(t, j, "jjx")))
-            continue;
-        ++j;
-        if (j >= t.size() || t[j].kind != WheelToken::Figure || t[j].fraction || t[j].value < 10
-            || t[j].value > 30)
-            continue;
-        if (reading.wheel) {
-            reading.wheel.reset();
-            reading.problem = WheelProblem::TwoWheels;
-            return reading;
         }
-        reading.wheel = WheelDesignation{t[i].value, int(t[j].value), std::nullopt};
-        // A hump code after the diameter, "16H2", then the makers' offset as a third figure.
-        ++j;
-        if (j < t.size() && t[j].kind == WheelToken::Word && t[j].text[0] == 'h') {
-            ++j;
-            if (j < t.size() && t[j].kind == WheelToken::Figure && t[j].value < 10)
-                ++j;
+        // The diameter first, as car makers' manuals write it: "17x7.5", "16 x 6 1/2J".
+        if (diameter(i) && IsWord(t, i + 1, "x") && width(i + 2)) {
+            wheels.push_back({t[i + 2].value, int(t[i].value), std::nullopt});
+            i += 2;
         }
-        if (IsWord(t, j, "x"))
-            reading.wheel->offset = Offset(t, j + 1);
-        i = j - 1;
     }
-    // Else the offset after "ET", wherever it stands: "ET45", "ET 52,5", "ET-10".
-    for (std::size_t i = 0; reading.wheel && !reading.wheel->offset && i < t.size(); ++i)
-        if (IsWord(t, i, "et"))
+    // Else a width with its "J" standing alone and a diameter marked as one: "R17 7.5J", "16''
+    // 5x112 6.5J", "7,5J 17", "17″ … 7,5J".
+    if (wheels.empty()) {
+        std::vector<double> widths;
+        std::vector<int> diameters;
+        const auto add = [](auto& list, auto value) {
+            if (std::find(list.cbegin(), list.cend(), value) == list.cend())
+                list.push_back(value);
+        };
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (width(i) && j(i + 1) && !times(i + 2)) {
+                add(widths, t[i].value);
+                if (diameter(i + 2))
+                    add(diameters, int(t[i + 2].value));
+            }
+            const bool inchMark =
+                IsSign(t, i + 1, "\"") || (IsSign(t, i + 1, "'") && IsSign(t, i + 2, "'"));
+            if (diameter(i) && (IsWord(t, i - 1, "r") || inchMark))
+                add(diameters, int(t[i].value));
+        }
+        if (widths.size() > 1 || diameters.size() > 1)
+            return {std::nullopt, WheelProblem::TwoWheels};
+        if (widths.size() == 1 && diameters.size() == 1)
+            wheels.push_back({widths[0], diameters[0], std::nullopt});
+    }
+    WheelReading reading;
+    if (wheels.size() > 1) {
+        reading.problem = WheelProblem::TwoWheels;
+        return reading;
+    }
+    if (wheels.empty())
+        return reading;
+    reading.wheel = wheels[0];
+    // Else the offset after "ET", or "IS" as German papers write it, or "offset", wherever it
+    // stands: "ET45", "ET 52,5", "ET-10", "IS50".
+    for (std::size_t i = 0; !reading.wheel->offset && i < t.size(); ++i)
+        if (IsWord(t, i, "et") || IsWord(t, i, "is") || IsWord(t, i, "offset"))
             reading.wheel->offset = Offset(t, i + 1);
     return reading;
 }

@@ -172,8 +172,11 @@ struct WheelReading
 };
 
 // Finds the one wheel a text (UTF-8) holds, among the bolt pattern ("5x112", "PCD 5×112"), the
-// centre bore ("CB 57,1") and other words: its width and diameter ("7,5Jx17", "7.5x17",
-// "6,5Jx16H2"), and its offset written after "ET" or as a third figure ("8Jx18x42.5").
+// centre bore ("CB 57,1"), a tyre size and other words: its width and diameter ("7,5Jx17",
+// "7.5x17", "6,5Jx16H2", a half as German papers write it, "6 1/2 J X 16 H2", "6½J x 16"; the
+// diameter first, "17x7.5", "16 x 6 1/2J"; or a width with its J and a diameter marked as one,
+// "R17 7.5J", "16'' 6.5J", "7,5J 17"), and its offset written after "ET", "IS" or "offset", or as
+// a third figure ("8Jx18x42.5"). Two different wheels give why.
 WheelReading ReadWheel(std::string_view text);
 
 // The wheel written out as a maker writes it, "7.5Jx17 ET45"; reading it back gives it again.

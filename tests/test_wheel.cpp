@@ -379,6 +379,37 @@ void TestWheel::readsWheels_data()
                                              << "";
     QTest::newRow("two wheels") << "7Jx16 ET45 i 8Jx18 ET40"
                                 << "two";
+    // As German approval papers, car makers' manuals and shops write them.
+    QTest::newRow("a half as a fraction, no offset") << "6 1/2 J X 16 H2"
+                                                     << "6.5 16 ?";
+    QTest::newRow("the half sign") << "6½J x 16"
+                                   << "6.5 16 ?";
+    QTest::newRow("the diameter first, a fraction") << "16 x 6 1/2J"
+                                                    << "6.5 16 ?";
+    QTest::newRow("a spaced fraction") << "7 1 / 2 J x 18"
+                                       << "7.5 18 ?";
+    QTest::newRow("the diameter first") << "17x7.5 ET45"
+                                        << "7.5 17 45";
+    QTest::newRow("R and the diameter") << "R17 7.5J ET45"
+                                        << "7.5 17 45";
+    QTest::newRow("an inch mark, the bolt pattern between") << "Felgi 16'' 5x112 6.5J ET46"
+                                                            << "6.5 16 46";
+    QTest::newRow("the diameter after the J") << "7,5J 17 ET45"
+                                              << "7.5 17 45";
+    QTest::newRow("the width last") << "FELGI ALUMINIOWE 17\u2033 5x112 ET45 7,5J"
+                                    << "7.5 17 45";
+    QTest::newRow("IS for the offset") << "6,5Jx16 IS50"
+                                       << "6.5 16 50";
+    QTest::newRow("offset in words") << "7Jx16 offset 40"
+                                     << "7 16 40";
+    QTest::newRow("with a tyre size") << "Koła 16 5x112 6,5J ET50 205/55 R16 91V"
+                                      << "6.5 16 50";
+    QTest::newRow("a fractional diameter is no wheel") << "7Jx16.5"
+                                                       << "";
+    QTest::newRow("a width alone is none") << "Felga 7,5J"
+                                           << "";
+    QTest::newRow("two widths for one diameter") << "R17 7,5J lub 8J"
+                                                 << "two";
 }
 
 void TestWheel::readsWheels()
