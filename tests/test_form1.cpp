@@ -957,6 +957,10 @@ void TestForm1::aNewPasteTellsItsOwnReason_data()
         << "185R14"
         << "Nie rozpoznano rozmiaru opony: brak w nim profilu; wklej go np. jako „205/55 R16 "
            "91V”.";
+    QTest::newRow("a wheel says where it goes")
+        << "205/55"
+        << "Felga aluminiowa 7,5Jx17 ET45 5x112"
+        << "To felga, nie rozmiar opony: wklej ją w oknie „Felga, ET i ciśnienie” (Ctrl+J).";
     QTest::newRow("a text that is no size at all drops the note") << "205/55"
                                                                   << "abc"
                                                                   << "";

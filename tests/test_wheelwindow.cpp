@@ -137,10 +137,11 @@ void TestWheelWindow::whereTheWheelStands()
     QVERIFY(lines.contains(QStringLiteral("Rozstaw kół na osi: węższy o 20 mm")));
     QVERIFY(lines.contains(
         QStringLiteral("Bieżnik: o 11#25 mm wyżej, bliżej nadkola").replace(u'#', sep)));
-    // Until both wheels are given, only the tread's rise, which the tyres alone give.
+    // Until both wheels are given, only the tread's rise, which the tyres alone give, and the
+    // figure that is missing, named.
     In(window, "candidateOffset")->clear();
     QVERIFY(Lines(window, "pairLines")
-                .contains(QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.\n"
+                .contains(QStringLiteral("Położenie koła: wpisz ET Tarkonu.\n"
                                          "Bieżnik: o 11#25 mm wyżej")
                               .replace(u'#', sep)));
 }
@@ -330,9 +331,11 @@ void TestWheelWindow::badInput()
     QVERIFY2(tip.startsWith(accepted), qPrintable(tip));
     QCOMPARE(tip.contains(QStringLiteral("Program liczy")), why == u"limit");
     QCOMPARE(tip.contains(QStringLiteral("To nie jest liczba")), why == u"no number");
-    // Nothing unknown is worked with as 0.
+    // Nothing unknown is worked with as 0, and the position says which figure it lacks.
     if (name == u"candidateOffset" && !why.isEmpty())
-        QVERIFY(Lines(window, "pairLines").contains(QStringLiteral("Położenie koła: wpisz")));
+        QVERIFY2(Lines(window, "pairLines")
+                     .contains(QStringLiteral("; ET Tarkonu: liczba nie jest używana.")),
+                 qPrintable(Lines(window, "pairLines")));
     if (name == u"referenceWidth" && typed.isEmpty())
         QVERIFY(Lines(window, "referenceLines").contains(QStringLiteral("nieznana")));
 }

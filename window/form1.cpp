@@ -5,8 +5,10 @@
 #include "fontfit.h"
 #include "form1words.h"
 #include "png.h"
+#include "wheel.h"
 #include "words.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
@@ -258,6 +260,10 @@ InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
     const auto reading = rolvant::ReadDesignation(text.toStdString());
     if (reading.size)
         FillTyre(side, *reading.size);
+    // A wheel is no tyre size: say where it goes, rather than why it is no size.
+    if (!reading.size && rolvant::ReadWheel(text.toStdString()).wheel)
+        return {false, Form1Words::WheelPastedHere(companions_->WheelAction()->shortcut().toString(
+                           QKeySequence::NativeText))};
     return {reading.size.has_value(),
             reading.problem ? BoxWords::WhyNotSplit(*reading.problem) : QString()};
 }

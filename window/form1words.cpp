@@ -295,6 +295,13 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
     return rows;
 }
 
+QString WheelPastedHere(const QString& shortcut)
+{
+    return QStringLiteral("To felga, nie rozmiar opony: wklej ją w oknie „Felga, ET i ciśnienie” "
+                          "(%1).")
+        .arg(shortcut);
+}
+
 QString CopyAllEntry()
 {
     return QStringLiteral("Kopiuj wszystkie wyniki");

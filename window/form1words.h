@@ -76,6 +76,9 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
                                        const NamedTyre& reference, const NamedTyre& candidate,
                                        const std::optional<rolvant::LoadAndSpeed>& judged);
 
+// Why a wheel pasted into a tyre's box fills nothing there: where it goes, and the shortcut.
+QString WheelPastedHere(const QString& shortcut);
+
 // The entry of a result box's context menu that copies every result as a table.
 QString CopyAllEntry();
 

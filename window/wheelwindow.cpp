@@ -114,7 +114,13 @@ void WheelWindow::Explain()
     if (w.shift) {
         pair << WheelWords::Shift(*w.shift, sep);
     } else {
-        pair << WheelWords::ShiftUnknown();
+        const auto state = [](const InputBox* box) {
+            using enum WheelWords::BoxState;
+            return box->text().trimmed().isEmpty() ? Empty : box->IsUsed() ? Given : NotUsed;
+        };
+        pair << WheelWords::ShiftUnknown({state(referenceWidth), state(referenceOffset),
+                                          state(candidateWidth), state(candidateOffset),
+                                          reference_.has_value(), candidate_.has_value()});
         if (riseMm_)
             pair << WheelWords::RiseOnly(*riseMm_, sep);
     }

@@ -182,9 +182,32 @@ QString RiseOnly(double rise, const std::string& sep)
                               : QStringLiteral("niżej, dalej od nadkola"));
 }
 
-QString ShiftUnknown()
+QString ShiftUnknown(const PositionInputs& in)
 {
-    return QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.");
+    using enum BoxState;
+    const std::pair<BoxState, const char*> boxes[] = {
+        {in.referenceWidth, "szerokość felgi wzorcowej opony"},
+        {in.referenceOffset, "ET wzorcowej opony"},
+        {in.candidateWidth, "szerokość felgi Tarkonu"},
+        {in.candidateOffset, "ET Tarkonu"}};
+    QStringList empty, unused;
+    for (const auto& [state, what] : boxes)
+        if (state == Empty)
+            empty << QString::fromUtf8(what);
+        else if (state == NotUsed)
+            unused << QString::fromUtf8(what);
+    if (empty.size() == 4)
+        return QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.");
+    QStringList parts;
+    if (!in.referenceTyre)
+        parts << QStringLiteral("popraw rozmiar wzorcowej opony w głównym oknie");
+    if (!in.candidateTyre)
+        parts << QStringLiteral("popraw rozmiar Tarkonu w głównym oknie");
+    if (!empty.isEmpty())
+        parts << QStringLiteral("wpisz ") + empty.join(QStringLiteral(", "));
+    for (const QString& what : unused)
+        parts << what + QStringLiteral(": liczba nie jest używana");
+    return QStringLiteral("Położenie koła: ") + parts.join(QStringLiteral("; ")) + u'.';
 }
 
 QString Limits()

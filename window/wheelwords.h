@@ -44,7 +44,15 @@ QString PressureRead(double bar, const std::string& sep);
 // come from.
 QStringList Shift(const rolvant::WheelShift& shift, const std::string& sep);
 QString RiseOnly(double rise, const std::string& sep);
-QString ShiftUnknown();
+// What leaves the wheel's position unknown, each figure named: the boxes that are empty, those
+// whose figure is not used, and a tyre the main window cannot use.
+enum class BoxState { Given, Empty, NotUsed };
+struct PositionInputs
+{
+    BoxState referenceWidth, referenceOffset, candidateWidth, candidateOffset;
+    bool referenceTyre, candidateTyre; // whether the main window can use each tyre
+};
+QString ShiftUnknown(const PositionInputs& inputs);
 QString Limits();
 
 // Why a pasted wheel was not taken: its diameter is not the tyre's rim, or there are two wheels.
