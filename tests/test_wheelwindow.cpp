@@ -120,7 +120,7 @@ void TestWheelWindow::whereTheWheelStands()
                  "Wewnętrzna krawędź opony: o 0#1 mm bliżej zawieszenia\n"
                  "Zewnętrzna krawędź opony: o 10#1 mm dalej na zewnątrz, w stronę "
                  "błotnika\n"
-                 "Rozstaw kół na osi: szerszy o 10 mm\n"
+                 "Rozstaw kół na osi: szerszy o 10 mm, po 5 mm na stronę\n"
                  "Bieżnik: bez zmian\n"
                  "Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
                  "producenta felg dla tego samochodu; żaden przepis nie podaje "
@@ -134,9 +134,22 @@ void TestWheelWindow::whereTheWheelStands()
              qPrintable(lines.join(u'\n')));
     QVERIFY(lines.contains(QStringLiteral("Zewnętrzna krawędź felgi: o 10 mm głębiej, dalej od "
                                           "błotnika")));
-    QVERIFY(lines.contains(QStringLiteral("Rozstaw kół na osi: węższy o 20 mm")));
+    QVERIFY(
+        lines.contains(QStringLiteral("Rozstaw kół na osi: węższy o 20 mm, po 10 mm na stronę")));
     QVERIFY(lines.contains(
         QStringLiteral("Bieżnik: o 11#25 mm wyżej, bliżej nadkola").replace(u'#', sep)));
+    // Each rim's edges from the hub face: 8J ET35, 101,6 mm each side of its centre line.
+    QVERIFY2(
+        Lines(window, "referenceLines")
+            .contains(local("Wewnętrzna krawędź felgi 136,6 mm od piasty, zewnętrzna 66,6 mm")),
+        qPrintable(Lines(window, "referenceLines")));
+    // 6J ET100: the outer edge 23,8 mm inside the hub face.
+    Type(window, {"candidateWidth=6", "candidateOffset=100"});
+    QVERIFY2(Lines(window, "candidateLines")
+                 .contains(local("Wewnętrzna krawędź felgi 176,2 mm od piasty, zewnętrzna 23,8 mm "
+                                 "po stronie zawieszenia")),
+             qPrintable(Lines(window, "candidateLines")));
+    Type(window, {"candidateWidth=8", "candidateOffset=45"});
     // Until both wheels are given, only the tread's rise, which the tyres alone give, and the
     // figure that is missing, named.
     In(window, "candidateOffset")->clear();
@@ -450,6 +463,9 @@ void TestWheelWindow::copiedRows()
           "Wewnętrzna krawędź felgi, w stronę zawieszenia" + compared + local("+7,7\tmm"),
           "Zewnętrzna krawędź felgi, w stronę błotnika" + compared + local("+17,7\tmm"),
           "Zmiana rozstawu kół" + compared + "+10\tmm",
+          "Zmiana rozstawu kół na stronę" + compared + "+5\tmm",
+          local("Wewnętrzna krawędź felgi od piasty, w stronę zawieszenia\t136,6\tmm\t144,3\tmm"),
+          local("Zewnętrzna krawędź felgi od piasty, w stronę błotnika\t66,6\tmm\t84,3\tmm"),
           "Bieżnik w stronę nadkola" + compared + local("+0,00\tmm")})
         QVERIFY2(rows.contains(row), qPrintable(row + u'\n' + rows.join(u'\n')));
     // A figure its box marks as not used is not copied either: ET 30,3 is no half.

@@ -50,6 +50,14 @@ QString Moved(const QString& what, double mm, const QString& more, const QString
     return what + QStringLiteral(": o %1 mm %2").arg(figure, mm > 0 ? more : less);
 }
 
+// How far an edge lies from the hub face, on its own side, "157,5 mm"; on the other side where it
+// is past the hub face, "3,8 mm po stronie zawieszenia".
+QString FromHub(double mm, const QString& otherSide, const std::string& sep)
+{
+    const QString figure = Tenths(std::abs(mm), sep) + QStringLiteral(" mm");
+    return Tenths(mm, sep).startsWith(u'-') ? figure + u' ' + otherSide : figure;
+}
+
 } // namespace
 
 QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QString& whyNotUsed,
@@ -70,24 +78,28 @@ QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QSt
                             .arg(Figure(on.rims->measuring, sep))
                       : QStringLiteral("Szerokość felgi nie jest używana: %1.").arg(whyNotUsed)}
             .join(u'\n');
-    const QString onRim = QStringLiteral("Szerokość opony na feldze %1: %2 mm")
-                              .arg(Rim(*on.rimWidth, sep), Whole(*on.widthOnRim));
+    QStringList lines = {rims};
     switch (*on.fit) {
     case rolvant::RimFit::Fits:
-        return QStringList{rims, Rim(*on.rimWidth, sep) + QStringLiteral(": w zakresie"), onRim}
-            .join(u'\n');
+        lines << Rim(*on.rimWidth, sep) + QStringLiteral(": w zakresie");
+        break;
     case rolvant::RimFit::TooWide:
-        return QStringList{
-            QStringLiteral("Za szeroka felga: %1 tylko na %2").arg(size, RimRange(*on.rims, sep)),
-            rims, onRim}
-            .join(u'\n');
+        lines.prepend(
+            QStringLiteral("Za szeroka felga: %1 tylko na %2").arg(size, RimRange(*on.rims, sep)));
+        break;
     case rolvant::RimFit::TooNarrow:
+        lines.prepend(
+            QStringLiteral("Za wąska felga: %1 tylko na %2").arg(size, RimRange(*on.rims, sep)));
         break;
     }
-    return QStringList{
-        QStringLiteral("Za wąska felga: %1 tylko na %2").arg(size, RimRange(*on.rims, sep)), rims,
-        onRim}
-        .join(u'\n');
+    lines << QStringLiteral("Szerokość opony na feldze %1: %2 mm")
+                 .arg(Rim(*on.rimWidth, sep), Whole(*on.widthOnRim));
+    if (on.section)
+        lines << QStringLiteral("Wewnętrzna krawędź felgi %1 od piasty, zewnętrzna %2")
+                     .arg(FromHub(on.section->rimInner, QStringLiteral("po stronie błotnika"), sep),
+                          FromHub(on.section->rimOuter, QStringLiteral("po stronie zawieszenia"),
+                                  sep));
+    return lines.join(u'\n');
 }
 
 QString TyreUnusable(bool reference)
@@ -166,9 +178,9 @@ QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
             Moved(QStringLiteral("Zewnętrzna krawędź opony"), s.tyreOuter, out, in, sep),
             trackFigure == u"0"
                 ? QStringLiteral("Rozstaw kół na osi: bez zmian")
-                : QStringLiteral("Rozstaw kół na osi: %1 o %2 mm")
+                : QStringLiteral("Rozstaw kół na osi: %1 o %2 mm, po %3 mm na stronę")
                       .arg(s.track > 0 ? QStringLiteral("szerszy") : QStringLiteral("węższy"),
-                           trackFigure),
+                           trackFigure, Tenths(std::abs(s.track) / 2, sep)),
             RiseOnly(s.rise, sep)};
 }
 
@@ -261,13 +273,23 @@ QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreO
         row(QStringLiteral("Szerokość opony na feldze"), whole(r.widthOnRim), whole(c.widthOnRim),
             mm),
         row(QStringLiteral("Ciśnienie"), figure(sticker), figure(needed), bar)};
+    // Where each rim's edges stand from the hub face, inward and outward.
+    const auto edge = [&sep](const std::optional<rolvant::WheelSection>& section, bool inner) {
+        return section ? Tenths(inner ? section->rimInner : section->rimOuter, sep) : QString();
+    };
+    if (r.section || c.section)
+        rows << row(QStringLiteral("Wewnętrzna krawędź felgi od piasty, w stronę zawieszenia"),
+                    edge(r.section, true), edge(c.section, true), mm)
+             << row(QStringLiteral("Zewnętrzna krawędź felgi od piasty, w stronę błotnika"),
+                    edge(r.section, false), edge(c.section, false), mm);
     if (shift) {
         const std::pair<const char*, double> moves[] = {
             {"Wewnętrzna krawędź felgi, w stronę zawieszenia", shift->rimInner},
             {"Zewnętrzna krawędź felgi, w stronę błotnika", shift->rimOuter},
             {"Wewnętrzna krawędź opony, w stronę zawieszenia", shift->tyreInner},
             {"Zewnętrzna krawędź opony, w stronę błotnika", shift->tyreOuter},
-            {"Zmiana rozstawu kół", shift->track}};
+            {"Zmiana rozstawu kół", shift->track},
+            {"Zmiana rozstawu kół na stronę", shift->track / 2}};
         for (const auto& [caption, mmMoved] : moves)
             rows << CopiedTable::ComparedRow(QString::fromUtf8(caption), Signed(mmMoved, sep), mm);
         // As the main window's clearance change is written.
