@@ -122,9 +122,11 @@ void TestWheelWindow::whereTheWheelStands()
                  "błotnika\n"
                  "Rozstaw kół na osi: szerszy o 10 mm, po 5 mm na stronę\n"
                  "Bieżnik: bez zmian\n"
-                 "Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
-                 "producenta felg dla tego samochodu; żaden przepis nie podaje "
-                 "dozwolonej zmiany ET, więc program jej nie ocenia.")
+                 "Żaden przepis nie podaje dozwolonej zmiany ET, więc program jej nie ocenia. "
+                 "Przy homologacji rozporządzenie UE nr 1009/2010 o osłonach kół (załącznik II) "
+                 "wymaga, by błotnik zakrywał całą szerokość opony w wycinku od 30° przed do 50° "
+                 "za pionem przez środek koła; dopuszczalne felgi i ET podają dokumenty "
+                 "samochodu i homologacja producenta felg dla tego samochodu.")
                  .replace(u'#', sep));
     // A higher offset the other way round: in, and the track narrower; a larger tyre rises.
     Type(window, {"candidateWidth=8", "candidateOffset=45"});

@@ -224,9 +224,15 @@ QString ShiftUnknown(const PositionInputs& in)
 
 QString Limits()
 {
-    return QStringLiteral("Dopuszczalne felgi i ET podają dokumenty samochodu i homologacja "
-                          "producenta felg dla tego samochodu; żaden przepis nie podaje "
-                          "dozwolonej zmiany ET, więc program jej nie ocenia.");
+    // Regulation (EU) No 1009/2010 on wheel guards, Annex II, 2.1: the guard's width covers the
+    // tyre's over radial planes 30° to the front and 50° to the rear of the wheel's centre.
+    return QStringLiteral(
+        "Żaden przepis nie podaje dozwolonej zmiany ET, więc program jej nie ocenia. Przy "
+        "homologacji rozporządzenie UE nr 1009/2010 o osłonach kół (załącznik "
+        "II) wymaga, by błotnik zakrywał całą szerokość opony w wycinku od 30° "
+        "przed do 50° za pionem przez środek koła; dopuszczalne felgi i ET "
+        "podają dokumenty samochodu i homologacja producenta felg dla tego "
+        "samochodu.");
 }
 
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep)
