@@ -201,6 +201,9 @@ void TestWheelWindow::drawing()
             const QRgb p = shot.pixel(x, y);
             (x < face ? inside : outside) += std::max(0, std::min(qRed(p), qBlue(p)) - qGreen(p));
         }
+    // The candidate filled, not only outlined: its ink covers a good part of the drawing.
+    QVERIFY2(inside + outside > 0.05 * 255 * shot.width() * shot.height(),
+             qPrintable(QString::number(inside + outside)));
     QVERIFY2(inside > 3 * outside && outside > 0,
              qPrintable(QStringLiteral("face at %1 of %2 px: %3 inside, %4 outside")
                             .arg(face)
@@ -498,11 +501,21 @@ void TestWheelWindow::screenReader()
     QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePressure",
                                  "candidateWidth", "candidateOffset", "referenceLines",
                                  "candidateLines", "pairLines", "closeButton"}));
+    // The drawing is described as it is labelled: what to type while no wheel is known; then
+    // which side is which and which outline is whose, and the same figures the lines give.
+    QWidget* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));
+    const auto description = [drawing] {
+        return QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(),
+             QStringLiteral("Wpisz szerokość felgi i ET koła, by zobaczyć jego przekrój."));
     Type(window,
          {"referenceWidth=5", "referenceOffset=35", "candidateWidth=6", "candidateOffset=30"});
-    QWidget* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(drawing)->text(QAccessible::Description),
-             Lines(window, "pairLines"));
+    QCOMPARE(description(),
+             QStringLiteral("Przekrój kół i opon w skali: po lewej strona zawieszenia, po prawej "
+                            "błotnika, pionowa linia to powierzchnia przylgowa piasty; wzorcowa "
+                            "opona i felga w konturze, Tarkon wypełniony.\n")
+                 + Lines(window, "pairLines"));
 }
 
 QTEST_MAIN(TestWheelWindow)

@@ -12,6 +12,12 @@ void WheelDrawing::SetSections(const std::optional<rolvant::WheelSection>& refer
     update();
 }
 
+void WheelDrawing::SetLabels(const Labels& labels)
+{
+    labels_ = labels;
+    update();
+}
+
 void WheelDrawing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -20,8 +26,14 @@ void WheelDrawing::paintEvent(QPaintEvent*)
         return palette().color(QPalette::Active, role);
     };
     painter.fillRect(rect(), colour(QPalette::Base));
-    if (!reference_ && !candidate_)
+    painter.setPen(colour(QPalette::Text));
+    if (!reference_ && !candidate_) {
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         labels_.empty);
         return;
+    }
+    // A band of words above the section and one below it.
+    const int band = painter.fontMetrics().height() + 2;
     // The wheels' upper edge, from a little below the rims to the treads: x outward from the hub
     // face, y up from the axle, all in mm, fitted to the widget with one scale for both axes.
     double left = 0, right = 0, top = 0, bottom = 1e9;
@@ -34,9 +46,9 @@ void WheelDrawing::paintEvent(QPaintEvent*)
         }
     const double margin = 8;
     const double scale = std::min((width() - 2 * margin) / std::max(1.0, right - left),
-                                  (height() - 2 * margin) / std::max(1.0, top - bottom));
+                                  (height() - 2 * margin - 2 * band) / std::max(1.0, top - bottom));
     const double x0 = margin + (width() - 2 * margin - (right - left) * scale) / 2 - left * scale;
-    const double y0 = height() - margin + bottom * scale;
+    const double y0 = height() - margin - band + bottom * scale;
     const auto point = [&](double x, double y) { return QPointF(x0 + x * scale, y0 - y * scale); };
     const auto draw = [&](const rolvant::WheelSection& s, bool filled) {
         const QColor ink = colour(QPalette::Text);
@@ -59,4 +71,13 @@ void WheelDrawing::paintEvent(QPaintEvent*)
     // The hub face.
     painter.setPen(QPen(colour(QPalette::Text), 1));
     painter.drawLine(point(0, bottom), point(0, top));
+    // The sides and the hub face, at its line, above the section; which outline is which below.
+    const int inside = int(margin), across = width() - 2 * int(margin);
+    const QRect above(inside, 0, across, band);
+    painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter, labels_.inner);
+    painter.drawText(above, Qt::AlignRight | Qt::AlignVCenter, labels_.outer);
+    const int hubWidth = painter.fontMetrics().horizontalAdvance(labels_.hub) + 4;
+    const int hubLeft = std::clamp(int(x0) - hubWidth / 2, inside, inside + across - hubWidth);
+    painter.drawText(QRect(hubLeft, 0, hubWidth, band), Qt::AlignCenter, labels_.hub);
+    painter.drawText(QRect(inside, height() - band, across, band), Qt::AlignCenter, labels_.legend);
 }

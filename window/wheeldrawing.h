@@ -1,8 +1,9 @@
 // A small cross-section of both wheels and tyres about the hub face, to
 // scale: the reference's in outline, the candidate's filled, the outside of
-// the car to the right. Its colours are the active window's, so that the
-// candidate shows the same whether the window is active or not (some themes
-// make the inactive highlight the window's own colour).
+// the car to the right, each side and the hub face named on it, with a line
+// saying which outline is which; or, while no wheel is known, what to type. Its colours are the
+// active window's, so that the candidate shows the same whether the window is active or not (some
+// themes make the inactive highlight the window's own colour).
 #pragma once
 
 #include "wheel.h"
@@ -22,6 +23,15 @@ public:
     void SetSections(const std::optional<rolvant::WheelSection>& reference,
                      const std::optional<rolvant::WheelSection>& candidate);
 
+    // The words on the drawing: the inner side's and the outer side's, the hub face's, which
+    // outline is which, and what to type while no wheel is known.
+    struct Labels
+    {
+        QString inner, outer, hub, legend, empty;
+    };
+    void SetLabels(const Labels& labels);
+    const Labels& GetLabels() const { return labels_; }
+
     QSize sizeHint() const override { return {260, 170}; }
 
 protected:
@@ -29,4 +39,5 @@ protected:
 
 private:
     std::optional<rolvant::WheelSection> reference_, candidate_;
+    Labels labels_;
 };

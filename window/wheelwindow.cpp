@@ -28,6 +28,9 @@ WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     referencePressure->SetFigureReader(
         [this](const std::string& text) { return rolvant::ReadPressure(text, separator_); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    drawing->SetLabels({WheelWords::DrawingInner(), WheelWords::DrawingOuter(),
+                        WheelWords::DrawingHub(), WheelWords::DrawingLegend(),
+                        WheelWords::DrawingEmpty()});
     Explain();
 }
 
@@ -129,7 +132,8 @@ void WheelWindow::Explain()
 
     // The drawing, wherever a tyre's wheel is known; a screen reader is told the pair's lines.
     drawing->SetSections(w.reference.section, w.candidate.section);
-    drawing->setAccessibleDescription(pairLines->text());
+    drawing->setAccessibleDescription(WheelWords::DrawingDescription(
+        pairLines->text(), w.reference.section || w.candidate.section));
 
     if (w.reference.rimWidth != before)
         emit referenceWidthChanged();

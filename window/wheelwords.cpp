@@ -235,6 +235,41 @@ QString Limits()
         "samochodu.");
 }
 
+QString DrawingInner()
+{
+    return QStringLiteral("← zawieszenie");
+}
+
+QString DrawingOuter()
+{
+    return QStringLiteral("błotnik →");
+}
+
+QString DrawingHub()
+{
+    return QStringLiteral("piasta");
+}
+
+QString DrawingLegend()
+{
+    return QStringLiteral("kontur: wzorcowa, wypełnienie: Tarkon");
+}
+
+QString DrawingEmpty()
+{
+    return QStringLiteral("Wpisz szerokość felgi i ET koła, by zobaczyć jego przekrój.");
+}
+
+QString DrawingDescription(const QString& pairLines, bool anyWheel)
+{
+    if (!anyWheel)
+        return DrawingEmpty();
+    return QStringLiteral("Przekrój kół i opon w skali: po lewej strona zawieszenia, po prawej "
+                          "błotnika, pionowa linia to powierzchnia przylgowa piasty; wzorcowa "
+                          "opona i felga w konturze, Tarkon wypełniony.\n")
+           + pairLines;
+}
+
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep)
 {
     return QStringLiteral("Felga %1″ a opona R%2: wklej felgę o średnicy opony.")

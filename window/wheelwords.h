@@ -55,6 +55,15 @@ struct PositionInputs
 QString ShiftUnknown(const PositionInputs& inputs);
 QString Limits();
 
+// The drawing's words: "← zawieszenie", "błotnik →", "piasta", which outline is which, and what to
+// type while no wheel is known; and what a screen reader is told of it.
+QString DrawingInner();
+QString DrawingOuter();
+QString DrawingHub();
+QString DrawingLegend();
+QString DrawingEmpty();
+QString DrawingDescription(const QString& pairLines, bool anyWheel);
+
 // Why a pasted wheel was not taken: its diameter is not the tyre's rim, or there are two wheels.
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep);
 QString TwoWheels(const std::string& sep);
