@@ -61,6 +61,52 @@ std::optional<double> ReadPressure(std::string_view text, std::string_view sep)
     return TextToNumber(text, sep);
 }
 
+std::optional<BoltPattern> ReadBoltPattern(std::string_view text, std::string_view sep)
+{
+    // The count, an "x" (or "×", or a slash), and the circle's diameter, spaces anywhere between.
+    std::string_view rest = text;
+    const auto trim = [](std::string_view t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+            t.remove_prefix(1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+            t.remove_suffix(1);
+        return t;
+    };
+    rest = trim(rest);
+    std::size_t at = std::string_view::npos, length = 1;
+    for (const std::string_view times : {"x", "X", "/", "\u00D7"})
+        if (const auto found = rest.find(times); found != std::string_view::npos && found < at)
+            at = found, length = times.size();
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view count = trim(rest.substr(0, at));
+    if (count.empty() || count.size() > 2
+        || !std::all_of(count.cbegin(), count.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto pcd = TextToNumber(rest.substr(at + length), sep);
+    if (!pcd)
+        return std::nullopt;
+    return BoltPattern{std::stoi(std::string(count)), *pcd};
+}
+
+bool InRange(const BoltPattern& pattern)
+{
+    return kBoltsRange.Contains(pattern.bolts) && kPcdRange.Contains(pattern.pcd);
+}
+
+Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<BoltPattern>& wheel,
+                    std::optional<double> hub, std::optional<double> bore)
+{
+    Mounting m;
+    if (car && wheel)
+        m.patternFits = *car == *wheel;
+    if (hub && bore) {
+        m.boreFits = *bore >= *hub;
+        m.rings = *bore > *hub;
+    }
+    return m;
+}
+
 bool InHalves(double x)
 {
     return std::isfinite(x) && 2 * x == std::round(2 * x);
@@ -365,6 +411,38 @@ WheelReading ReadWheel(std::string_view text)
     if (wheels.empty())
         return reading;
     reading.wheel = wheels[0];
+    // Its bolt pattern, "5x112", and its centre bore: after "CB" or "DIA", or the figure of 50 to
+    // 80 mm right after the pattern, "5x112 57,1". Two different ones of either are no one wheel.
+    std::vector<BoltPattern> patterns;
+    std::vector<double> bores;
+    const auto bore = [&t](std::size_t i) {
+        return i < t.size() && t[i].kind == WheelToken::Figure && kBoreRange.Contains(t[i].value);
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool count =
+            t[i].kind == WheelToken::Figure && !t[i].fraction && kBoltsRange.Contains(t[i].value);
+        if (count && IsWord(t, i + 1, "x") && i + 2 < t.size()
+            && t[i + 2].kind == WheelToken::Figure && kPcdRange.Contains(t[i + 2].value)) {
+            const BoltPattern pattern{int(t[i].value), t[i + 2].value};
+            if (std::find(patterns.cbegin(), patterns.cend(), pattern) == patterns.cend())
+                patterns.push_back(pattern);
+            if (bore(i + 3)
+                && std::find(bores.cbegin(), bores.cend(), t[i + 3].value) == bores.cend())
+                bores.push_back(t[i + 3].value);
+        }
+        if ((IsWord(t, i, "cb") || IsWord(t, i, "dia")) && bore(i + 1)
+            && std::find(bores.cbegin(), bores.cend(), t[i + 1].value) == bores.cend())
+            bores.push_back(t[i + 1].value);
+    }
+    if (patterns.size() > 1 || bores.size() > 1) {
+        reading.wheel.reset();
+        reading.problem = WheelProblem::TwoPatterns;
+        return reading;
+    }
+    if (!patterns.empty())
+        reading.wheel->pattern = patterns[0];
+    if (!bores.empty())
+        reading.wheel->bore = bores[0];
     // Else the offset after "ET", or "IS" as German papers write it, or "offset", wherever it
     // stands: "ET45", "ET 52,5", "ET-10", "IS50".
     for (std::size_t i = 0; !reading.wheel->offset && i < t.size(); ++i)
@@ -388,6 +466,10 @@ std::string WrittenWheel(const WheelDesignation& wheel)
     std::string written = figure(wheel.width) + "Jx" + std::to_string(wheel.diameter);
     if (wheel.offset)
         written += " ET" + figure(*wheel.offset);
+    if (wheel.pattern)
+        written += ' ' + std::to_string(wheel.pattern->bolts) + 'x' + figure(wheel.pattern->pcd);
+    if (wheel.bore)
+        written += " CB" + figure(*wheel.bore);
     return written;
 }
 

@@ -25,6 +25,38 @@ inline constexpr Range kPressureRange{1.5, true, 3.5, true};
 std::optional<double> ReadPressure(std::string_view text, std::string_view sep);
 inline constexpr double kKpaPerPsi = 6.894757;
 
+// A wheel's bolt pattern: its bolt count and the diameter of the circle they stand on (PCD), in
+// mm, as written on wheels, "5x112", "5×114,3", "4x100"; and the figures the program takes of it
+// and of a centre bore, in mm, halves and tenths allowed (57,1, 66,6).
+struct BoltPattern
+{
+    int bolts;
+    double pcd;
+
+    bool operator==(const BoltPattern&) const = default;
+};
+inline constexpr Range kBoltsRange{3, true, 10, true};
+inline constexpr Range kPcdRange{98, true, 205, true};
+inline constexpr Range kBoreRange{50, true, 80, true};
+
+// Reads a box's text as a bolt pattern, "5x112", "5 × 114,3", with `sep` the decimal separator;
+// nullopt where it is none. Whether its figures lie in the ranges is InRange's to say.
+std::optional<BoltPattern> ReadBoltPattern(std::string_view text, std::string_view sep);
+bool InRange(const BoltPattern& pattern);
+
+// Whether a wheel bolts onto the car, whose own wheel (the reference's) gives its bolt pattern and
+// its hub, the reference's bore taken as the hub's diameter: a pattern that differs at all does
+// not fit (5×114,3 is not 5×115, nor 5×112 5×110); a bore smaller than the hub does not go on it;
+// a larger one needs centring rings from the bore to the hub.
+struct Mounting
+{
+    std::optional<bool> patternFits; // where both patterns are known
+    std::optional<bool> boreFits;    // where both bores are known: not smaller than the hub
+    bool rings = false;              // the bore larger than the hub
+};
+Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<BoltPattern>& wheel,
+                    std::optional<double> hub, std::optional<double> bore);
+
 // Whether x is a whole number or a half, as rim widths and offsets are written.
 bool InHalves(double x);
 
@@ -154,16 +186,19 @@ struct PressureReading
 PressureReading NeededPressure(const Designation& reference, std::optional<double> stickerBar,
                                const Designation& candidate);
 
-// A wheel as shops and car makers write it: "7,5Jx17 ET45", "8Jx18x42.5".
+// A wheel as shops and car makers write it: "7,5Jx17 ET45 5x112 57,1", "8Jx18x42.5".
 struct WheelDesignation
 {
     double width;                 // inches
     int diameter;                 // inches
     std::optional<double> offset; // mm
+    std::optional<BoltPattern> pattern = std::nullopt;
+    std::optional<double> bore = std::nullopt; // mm
 };
 
-// Why a text that holds a wheel is not one this reader takes.
-enum class WheelProblem { TwoWheels };
+// Why a text that holds a wheel is not one this reader takes: two wheels, or two bolt patterns or
+// bores.
+enum class WheelProblem { TwoWheels, TwoPatterns };
 
 struct WheelReading
 {
@@ -176,10 +211,13 @@ struct WheelReading
 // "7.5x17", "6,5Jx16H2", a half as German papers write it, "6 1/2 J X 16 H2", "6½J x 16"; the
 // diameter first, "17x7.5", "16 x 6 1/2J"; or a width with its J and a diameter marked as one,
 // "R17 7.5J", "16'' 6.5J", "7,5J 17"), and its offset written after "ET", "IS" or "offset", or as
-// a third figure ("8Jx18x42.5"). Two different wheels give why.
+// a third figure ("8Jx18x42.5"); and its bolt pattern ("5x112", "PCD 5×114,3") and centre bore
+// (after "CB", "DIA" or "otwór", or the figure of 50 to 80 mm right after the pattern). Two
+// different wheels, patterns or bores give why.
 WheelReading ReadWheel(std::string_view text);
 
-// The wheel written out as a maker writes it, "7.5Jx17 ET45"; reading it back gives it again.
+// The wheel written out as a maker writes it, "7.5Jx17 ET45 5x112 CB57.1"; reading it back gives
+// it again.
 std::string WrittenWheel(const WheelDesignation& wheel);
 
 } // namespace rolvant

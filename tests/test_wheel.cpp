@@ -34,6 +34,9 @@ private slots:
     void loadAtPressure();
     void neededPressure_data();
     void neededPressure();
+    void readsPatternAndBore_data();
+    void readsPatternAndBore();
+    void mounting();
     void readsPressure_data();
     void readsPressure();
     void halves_data();
@@ -301,6 +304,78 @@ void TestWheel::neededPressure()
         QVERIFY_EXACT(*reading.need->bar, bar);
 }
 
+void TestWheel::readsPatternAndBore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern"); // "5 112", "" for none
+    QTest::addColumn<double>("bore");     // 0 for none
+    QTest::newRow("a shop's line") << "Felga aluminiowa 7,5Jx17 ET45 5x112 57,1"
+                                   << "5 112" << 57.1;
+    QTest::newRow("PCD and CB") << "ET35 PCD 5\u00D7114,3 CB 66,1 8Jx18"
+                                << "5 114.3" << 66.1;
+    QTest::newRow("DIA") << "6,5Jx16 ET50 4x100 DIA 60,1"
+                         << "4 100" << 60.1;
+    QTest::newRow("neither") << "7Jx16 ET45"
+                             << "" << 0.0;
+    QTest::newRow("a figure after the pattern beyond a bore's range") << "7Jx16 5x112 45"
+                                                                      << "5 112" << 0.0;
+}
+
+// A pasted wheel's bolt pattern and bore, into their boxes; written out, they read back.
+void TestWheel::readsPatternAndBore()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(double, bore);
+    const auto read = ReadWheel(text.toStdString());
+    QVERIFY(read.wheel);
+    QCOMPARE(read.wheel->pattern.has_value(), !pattern.isEmpty());
+    if (read.wheel->pattern) {
+        QCOMPARE(read.wheel->pattern->bolts, pattern.section(u' ', 0, 0).toInt());
+        QVERIFY_EXACT(read.wheel->pattern->pcd, pattern.section(u' ', 1).toDouble());
+    }
+    QCOMPARE(read.wheel->bore.has_value(), bore != 0);
+    if (read.wheel->bore)
+        QVERIFY_EXACT(*read.wheel->bore, bore);
+    const auto again = ReadWheel(rolvant::WrittenWheel(*read.wheel));
+    QVERIFY(again.wheel);
+    QCOMPARE(again.wheel->pattern, read.wheel->pattern);
+    QCOMPARE(again.wheel->bore, read.wheel->bore);
+}
+
+void TestWheel::mounting()
+{
+    using rolvant::BoltPattern;
+    const auto pattern = [](const char* text) { return rolvant::ReadBoltPattern(text, ","); };
+    // Written as wheels are, spaced or not, with × or a slash; and not.
+    QCOMPARE(pattern("5x112"), std::optional(BoltPattern{5, 112}));
+    QCOMPARE(pattern(" 5 \u00D7 114,3 "), std::optional(BoltPattern{5, 114.3}));
+    QCOMPARE(pattern("4/100"), std::optional(BoltPattern{4, 100}));
+    QVERIFY(!pattern("5x"));
+    QVERIFY(!pattern("x112"));
+    QVERIFY(!pattern("5,5x112"));
+    QVERIFY(!rolvant::InRange(*pattern("2x112")));
+    QVERIFY(!rolvant::InRange(*pattern("5x97")));
+    QVERIFY(rolvant::InRange(*pattern("10x205")));
+    // Never close enough: a pattern fits only as the same.
+    const auto fits = [&pattern](const char* car, const char* wheel) {
+        return *rolvant::MountingOf(pattern(car), pattern(wheel), std::nullopt, std::nullopt)
+                    .patternFits;
+    };
+    QVERIFY(fits("5x112", "5x112"));
+    QVERIFY(!fits("5x114,3", "5x115"));
+    QVERIFY(!fits("5x112", "5x110"));
+    QVERIFY(!fits("5x112", "4x112"));
+    // A bore: as the hub, larger with rings, or smaller and not on at all.
+    const auto bore = [](double hub, double bore) {
+        return rolvant::MountingOf(std::nullopt, std::nullopt, hub, bore);
+    };
+    QVERIFY(*bore(57.1, 57.1).boreFits && !bore(57.1, 57.1).rings);
+    QVERIFY(*bore(57.1, 66.6).boreFits && bore(57.1, 66.6).rings);
+    QVERIFY(!*bore(57.1, 56.1).boreFits);
+    QVERIFY(!rolvant::MountingOf(std::nullopt, std::nullopt, std::nullopt, 57.1).boreFits);
+}
+
 void TestWheel::readsPressure_data()
 {
     QTest::addColumn<QString>("text"); // comma locale
@@ -410,6 +485,10 @@ void TestWheel::readsWheels_data()
                                            << "";
     QTest::newRow("two widths for one diameter") << "R17 7,5J lub 8J"
                                                  << "two";
+    QTest::newRow("two bolt patterns") << "7Jx16 ET45 5x112 lub 5x100"
+                                       << "two";
+    QTest::newRow("two bores") << "7Jx16 ET45 5x112 CB 57,1 DIA 66,6"
+                               << "two";
 }
 
 void TestWheel::readsWheels()

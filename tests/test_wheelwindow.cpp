@@ -25,6 +25,8 @@ private slots:
     void pressure();
     void badInput_data();
     void badInput();
+    void boltsOn_data();
+    void boltsOn();
     void pastingAWheel();
     void aWheelForAnotherRim();
     void alternativesOnTheWheel();
@@ -141,15 +143,18 @@ void TestWheelWindow::whereTheWheelStands()
     QVERIFY(lines.contains(
         QStringLiteral("Bieżnik: o 11#25 mm wyżej, bliżej nadkola").replace(u'#', sep)));
     // Each rim's edges from the hub face: 8J ET35, 101,6 mm each side of its centre line.
-    QVERIFY2(
-        Lines(window, "referenceLines")
-            .contains(local("Wewnętrzna krawędź felgi 136,6 mm od piasty, zewnętrzna 66,6 mm")),
-        qPrintable(Lines(window, "referenceLines")));
+    QVERIFY2(Lines(window, "referenceLines")
+                 .contains(QStringLiteral(
+                               "Wewnętrzna krawędź felgi 136#6 mm od piasty, zewnętrzna 66#6 mm")
+                               .replace(u'#', sep)),
+             qPrintable(Lines(window, "referenceLines")));
     // 6J ET100: the outer edge 23,8 mm inside the hub face.
     Type(window, {"candidateWidth=6", "candidateOffset=100"});
     QVERIFY2(Lines(window, "candidateLines")
-                 .contains(local("Wewnętrzna krawędź felgi 176,2 mm od piasty, zewnętrzna 23,8 mm "
-                                 "po stronie zawieszenia")),
+                 .contains(QStringLiteral(
+                               "Wewnętrzna krawędź felgi 176#2 mm od piasty, zewnętrzna 23#8 mm "
+                               "po stronie zawieszenia")
+                               .replace(u'#', sep)),
              qPrintable(Lines(window, "candidateLines")));
     Type(window, {"candidateWidth=8", "candidateOffset=45"});
     // Until both wheels are given, only the tread's rise, which the tyres alone give, and the
@@ -278,7 +283,7 @@ void TestWheelWindow::badInput_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed"); // comma locale
-    QTest::addColumn<QString>("why");   // "limit", "no number", or "" where it is used
+    QTest::addColumn<QString>("why");   // "limit", "no number", "no pattern", or "" where used
     QTest::newRow("a width of 6,5") << "referenceWidth"
                                     << "6,5"
                                     << "";
@@ -315,6 +320,18 @@ void TestWheelWindow::badInput_data()
     QTest::newRow("2,35 bar: any figure") << "referencePressure"
                                           << "2,35"
                                           << "";
+    QTest::newRow("5x112") << "referencePattern"
+                           << "5x112"
+                           << "";
+    QTest::newRow("two bolts: beyond") << "candidatePattern"
+                                       << "2x112"
+                                       << "limit";
+    QTest::newRow("a pattern that is none") << "candidatePattern"
+                                            << "112"
+                                            << "no pattern";
+    QTest::newRow("a bore of 49 mm: beyond") << "referenceBore"
+                                             << "49"
+                                             << "limit";
     QTest::newRow("500 kPa: beyond, not a word") << "referencePressure"
                                                  << "500 kPa"
                                                  << "limit";
@@ -343,12 +360,15 @@ void TestWheelWindow::badInput()
     InputBox* edit = In(window, name.toLatin1().constData());
     QCOMPARE(edit->IsUsed(), why.isEmpty());
     const QString tip = edit->toolTip();
-    const QString accepted = name.contains(u"Width")    ? QStringLiteral("Dozwolone: 3–12 cali")
-                             : name.contains(u"Offset") ? QStringLiteral("Dozwolone: od −100")
-                                                        : QStringLiteral("Dozwolone: 1");
+    const QString accepted = name.contains(u"Width")     ? QStringLiteral("Dozwolone: 3–12 cali")
+                             : name.contains(u"Offset")  ? QStringLiteral("Dozwolone: od −100")
+                             : name.contains(u"Pattern") ? QStringLiteral("Dozwolone: liczba śrub")
+                             : name.contains(u"Bore")    ? QStringLiteral("Dozwolone: 50–80 mm")
+                                                         : QStringLiteral("Dozwolone: 1");
     QVERIFY2(tip.startsWith(accepted), qPrintable(tip));
     QCOMPARE(tip.contains(QStringLiteral("Program liczy")), why == u"limit");
     QCOMPARE(tip.contains(QStringLiteral("To nie jest liczba")), why == u"no number");
+    QCOMPARE(tip.contains(QStringLiteral("To nie jest rozstaw śrub")), why == u"no pattern");
     // Nothing unknown is worked with as 0, and the position says which figure it lacks.
     if (name == u"candidateOffset" && !why.isEmpty())
         QVERIFY2(Lines(window, "pairLines")
@@ -356,6 +376,56 @@ void TestWheelWindow::badInput()
                  qPrintable(Lines(window, "pairLines")));
     if (name == u"referenceWidth" && typed.isEmpty())
         QVERIFY(Lines(window, "referenceLines").contains(QStringLiteral("nieznana")));
+}
+
+void TestWheelWindow::boltsOn_data()
+{
+    QTest::addColumn<QStringList>("wheels"); // typed into the wheel window, comma locale
+    QTest::addColumn<QString>("first");      // the pair's first line
+    QTest::addColumn<QString>("also");       // a line among the pair's; "" for none
+    const QString seat = "Gniazda śrub (stożkowe, kuliste, płaskie) i gwint podają dokumenty "
+                         "producenta felgi; program ich nie sprawdza.";
+    QTest::newRow("the same pattern and bore")
+        << QStringList{"referencePattern=5x112", "candidatePattern=5x112", "referenceBore=57,1",
+                       "candidateBore=57,1"}
+        << "Ciśnienia nie da się policzyć: wklej pełne oznaczenie obu opon, np. „205/55 R16 91V”."
+        << "Otwór jak piasta: bez pierścieni.";
+    QTest::newRow("another bolt pattern opens the lines")
+        << QStringList{"referencePattern=5x112", "candidatePattern=5x100"}
+        << "Nie pasuje: rozstaw śrub 5×100, a samochód ma 5×112." << seat;
+    QTest::newRow("never close enough: 5×114,3 is not 5×115")
+        << QStringList{"referencePattern=5x114,3", "candidatePattern=5×115"}
+        << "Nie pasuje: rozstaw śrub 5×115, a samochód ma 5×114#3." << QString();
+    QTest::newRow("a larger bore needs rings")
+        << QStringList{"referenceBore=57,1", "candidateBore=66,6"}
+        << "Ciśnienia nie da się policzyć: wklej pełne oznaczenie obu opon, np. „205/55 R16 91V”."
+        << "Otwór 66#6 mm, piasta 57#1 mm: potrzebne pierścienie centrujące 66#6/57#1.";
+    QTest::newRow("a smaller bore does not go on the hub")
+        << QStringList{"referenceBore=57,1", "candidateBore=56,1"}
+        << "Nie pasuje: otwór 56#1 mm jest mniejszy niż piasta 57#1 mm; felga nie wejdzie na "
+           "piastę."
+        << seat;
+}
+
+// Whether the candidate's wheel bolts on: a bolt pattern that differs, or a bore smaller than the
+// car's hub (the reference's bore), is the worst news and comes first; a larger bore's rings and
+// the same bore follow the pressure; the bolt seat is left to the wheel maker's papers.
+void TestWheelWindow::boltsOn()
+{
+    QFETCH(QStringList, wheels);
+    QFETCH(QString, first);
+    QFETCH(QString, also);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, wheels);
+    const QString sep = QString::fromStdString(sep_);
+    const QStringList lines = Lines(window, "pairLines").split(u'\n');
+    QCOMPARE(lines.constFirst(), first.replace(u'#', sep));
+    if (!also.isEmpty())
+        QVERIFY2(lines.contains(also.replace(u'#', sep)), qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines.count(QStringLiteral("Gniazda śrub (stożkowe, kuliste, płaskie) i gwint podają "
+                                        "dokumenty producenta felgi; program ich nie sprawdza.")),
+             1);
 }
 
 // A wheel pasted as a shop writes it fills the tyre's width and offset in one
@@ -370,11 +440,14 @@ void TestWheelWindow::pastingAWheel()
     Paste(offset, QStringLiteral("Felga aluminiowa 7,5Jx17 ET45 5x112 57,1"));
     QCOMPARE(width->text(), local("7,5"));
     QCOMPARE(offset->text(), QStringLiteral("45"));
+    QCOMPARE(In(window, "candidatePattern")->text(), QStringLiteral("5x112"));
+    QCOMPARE(In(window, "candidateBore")->text(), local("57,1"));
     QVERIFY(Lines(window, "candidateLines").contains(local("7,5J: w zakresie")));
     width->setFocus();
     QTest::keySequence(width, QKeySequence(QKeySequence::Undo));
     QCOMPARE(width->text(), QString());
     QCOMPARE(offset->text(), QString());
+    QCOMPARE(In(window, "candidatePattern")->text(), QString());
     QTest::keySequence(offset, QKeySequence(QKeySequence::Redo));
     QCOMPARE(width->text(), local("7,5"));
     // The makers' form, into the reference's pressure box: the reference's wheel.
@@ -397,6 +470,10 @@ void TestWheelWindow::aWheelForAnotherRim()
              qPrintable(offset->toolTip()));
     Paste(width, QStringLiteral("7Jx13 ET35 i 6Jx13 ET40"));
     QVERIFY2(width->toolTip().contains(QStringLiteral("więcej niż jedną felgę")),
+             qPrintable(width->toolTip()));
+    Paste(width, QStringLiteral("6Jx13 ET35 4x100 lub 4x108"));
+    QVERIFY(In(window, "candidatePattern")->text().isEmpty());
+    QVERIFY2(width->toolTip().contains(QStringLiteral("więcej niż jeden rozstaw śrub")),
              qPrintable(width->toolTip()));
 }
 
@@ -469,10 +546,19 @@ void TestWheelWindow::copiedRows()
           "Zewnętrzna krawędź felgi, w stronę błotnika" + compared + local("+17,7\tmm"),
           "Zmiana rozstawu kół" + compared + "+10\tmm",
           "Zmiana rozstawu kół na stronę" + compared + "+5\tmm",
-          local("Wewnętrzna krawędź felgi od piasty, w stronę zawieszenia\t136,6\tmm\t144,3\tmm"),
-          local("Zewnętrzna krawędź felgi od piasty, w stronę błotnika\t66,6\tmm\t84,3\tmm"),
+          "Wewnętrzna krawędź felgi od piasty, w stronę zawieszenia\t" + local("136,6\tmm\t144,3")
+              + "\tmm",
+          "Zewnętrzna krawędź felgi od piasty, w stronę błotnika\t" + local("66,6\tmm\t84,3")
+              + "\tmm",
           "Bieżnik w stronę nadkola" + compared + local("+0,00\tmm")})
         QVERIFY2(rows.contains(row), qPrintable(row + u'\n' + rows.join(u'\n')));
+    // The bolt patterns and bores, as wheels write them.
+    Type(window, {"referencePattern=5x112", "candidatePattern=5x114,3", "referenceBore=57,1",
+                  "candidateBore=66,6"});
+    const QStringList mounted = copied();
+    QVERIFY2(mounted.contains(local("Rozstaw śrub\t5×112\t\t5×114,3")),
+             qPrintable(mounted.join(u'\n')));
+    QVERIFY(mounted.contains(local("Otwór centralny\t57,1\tmm\t66,6\tmm")));
     // A figure its box marks as not used is not copied either: ET 30,3 is no half.
     Type(window, {"candidateOffset=30,3"});
     QVERIFY(!In(window, "candidateOffset")->IsUsed());
@@ -494,13 +580,18 @@ void TestWheelWindow::screenReader()
     // Tab from the first box on, through the boxes, the lines, to Zamknij.
     QStringList order;
     In(window, "referenceWidth")->setFocus();
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 13; ++i) {
         order << window->focusWidget()->objectName();
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePressure",
-                                 "candidateWidth", "candidateOffset", "referenceLines",
-                                 "candidateLines", "pairLines", "closeButton"}));
+    QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePattern",
+                                 "referenceBore", "referencePressure", "candidateWidth",
+                                 "candidateOffset", "candidatePattern", "candidateBore",
+                                 "referenceLines", "candidateLines", "pairLines", "closeButton"}));
+    QCOMPARE(In(window, "referencePattern")->accessibleName(),
+             QStringLiteral("Rozstaw śrub, Wzorcowa opona"));
+    QCOMPARE(In(window, "candidateBore")->accessibleName(),
+             QStringLiteral("Otwór centralny, Tarkon"));
     // The drawing is described as it is labelled: what to type while no wheel is known; then
     // which side is which and which outline is whose, and the same figures the lines give.
     QWidget* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));

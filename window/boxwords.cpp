@@ -43,6 +43,17 @@ QString Accepted(Measure what, const std::string& sep)
         return allowed + Span(rolvant::kRimWidthRange, QStringLiteral("cali, co pół cala"), sep);
     case Measure::Offset:
         return allowed + From(rolvant::kOffsetRange, sep) + QStringLiteral(" mm, co pół milimetra");
+    case Measure::BoltPattern:
+        return allowed
+               + QStringLiteral(
+                     "liczba śrub × średnica ich okręgu, np. 5x112; %1–%2 śrub, %3–%4 mm")
+                     .arg(Figure(rolvant::kBoltsRange.low, sep),
+                          Figure(rolvant::kBoltsRange.high, sep),
+                          Figure(rolvant::kPcdRange.low, sep),
+                          Figure(rolvant::kPcdRange.high, sep));
+    case Measure::Bore:
+        return allowed + Span(rolvant::kBoreRange, QStringLiteral("mm"), sep)
+               + QStringLiteral(", np. %1").arg(Figure(57.1, sep));
     case Measure::Pressure:
         break;
     }
@@ -76,6 +87,13 @@ QString ProgramLimit(Measure what, const std::string& sep)
     case Measure::Offset:
         return QStringLiteral(". Program liczy ET %1 mm, co pół milimetra")
             .arg(From(rolvant::kOffsetRange, sep));
+    case Measure::BoltPattern:
+        return QStringLiteral(". Program liczy rozstaw od %1 do %2 śrub na okręgu %3 mm")
+            .arg(Figure(rolvant::kBoltsRange.low, sep), Figure(rolvant::kBoltsRange.high, sep),
+                 From(rolvant::kPcdRange, sep));
+    case Measure::Bore:
+        return QStringLiteral(". Program liczy otwór centralny %1 mm")
+            .arg(From(rolvant::kBoreRange, sep));
     case Measure::Pressure:
         return QStringLiteral(". Program liczy ciśnienie %1 bar")
             .arg(From(rolvant::kPressureRange, sep));
@@ -98,6 +116,11 @@ QString NotUsed()
 QString NotANumber()
 {
     return QStringLiteral(". To nie jest liczba: wpisz samą liczbę, bez jednostki");
+}
+
+QString NotABoltPattern()
+{
+    return QStringLiteral(". To nie jest rozstaw śrub: wpisz go np. jako 5x112");
 }
 
 QString WhyNotSplit(rolvant::DesignationProblem problem)

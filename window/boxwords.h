@@ -13,9 +13,9 @@
 
 namespace BoxWords {
 
-// What an input box holds: a tyre's rim, width or profile in the main window; a wheel's rim width
-// or offset, or the car's sticker pressure, in the wheel window.
-enum class Measure { Rim, Width, Profile, RimWidth, Offset, Pressure };
+// What an input box holds: a tyre's rim, width or profile in the main window; a wheel's rim width,
+// offset, bolt pattern or centre bore, or the car's sticker pressure, in the wheel window.
+enum class Measure { Rim, Width, Profile, RimWidth, Offset, BoltPattern, Bore, Pressure };
 
 // What a box of this measure accepts: "Dozwolone: 12–17 cali"; "do 225 mm" where the range is open
 // at 0; and, for a wheel's, in what steps and where the figure is found.
@@ -34,8 +34,10 @@ QString SeparatorExpected(const std::string& sep, std::string_view mistaken);
 // What a screen reader hears after an input's range while its figure is not used, a sentence.
 QString NotUsed();
 
-// Added to an input's tooltip while its text is not a number at all.
+// Added to an input's tooltip while its text is not a number at all; and, for a bolt pattern's
+// box, not a pattern.
 QString NotANumber();
+QString NotABoltPattern();
 
 // Why a pasted text that tries to be a tyre size was not split into its figures, in a driver's
 // words, with an example of a size that is.

@@ -77,7 +77,7 @@ QString InputBox::Reason() const
     if (figureReader_ ? figureReader_(typed) : rolvant::TextToNumber(typed, separator_))
         return beyond_;
     if (pasteNote_.isEmpty() && !text().trimmed().isEmpty())
-        return BoxWords::NotANumber();
+        return notAFigure_.isEmpty() ? BoxWords::NotANumber() : notAFigure_;
     return {};
 }
 

@@ -40,8 +40,13 @@ public:
 
     // What reads the box's text as a figure, where it is not a plain number (a pressure with its
     // unit); TextToNumber with the user's separator otherwise.
+    // `notAFigure` is what the tooltip adds where it reads none, in place of "To nie jest liczba".
     using FigureReader = std::function<std::optional<double>(const std::string& text)>;
-    void SetFigureReader(FigureReader reader) { figureReader_ = std::move(reader); }
+    void SetFigureReader(FigureReader reader, const QString& notAFigure = {})
+    {
+        figureReader_ = std::move(reader);
+        notAFigure_ = notAFigure;
+    }
 
     // A line the tooltip gives after the range, such as what a figure with a unit was read as;
     // none where empty.
@@ -85,6 +90,7 @@ private:
     BoxFill* fill_ = nullptr;
     PasteReader reader_;
     FigureReader figureReader_;
+    QString notAFigure_;
     QString note_;
     QList<QAction*> menuActions_;
     // Why the last text pasted was not split, kept while the box shows what that paste left.

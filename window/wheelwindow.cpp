@@ -24,6 +24,17 @@ WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     configure(candidateWidth, Measure::RimWidth, Side::Candidate);
     configure(referenceOffset, Measure::Offset, Side::Reference);
     configure(candidateOffset, Measure::Offset, Side::Candidate);
+    configure(referencePattern, Measure::BoltPattern, Side::Reference);
+    configure(candidatePattern, Measure::BoltPattern, Side::Candidate);
+    configure(referenceBore, Measure::Bore, Side::Reference);
+    configure(candidateBore, Measure::Bore, Side::Candidate);
+    for (InputBox* box : {referencePattern, candidatePattern})
+        box->SetFigureReader(
+            [this](const std::string& text) -> std::optional<double> {
+                const auto pattern = rolvant::ReadBoltPattern(text, separator_);
+                return pattern ? std::optional(pattern->pcd) : std::nullopt;
+            },
+            BoxWords::NotABoltPattern());
     configure(referencePressure, Measure::Pressure, Side::Reference);
     referencePressure->SetFigureReader(
         [this](const std::string& text) { return rolvant::ReadPressure(text, separator_); });
@@ -46,7 +57,8 @@ void WheelWindow::SetTyres(const std::optional<Tyre>& reference,
 void WheelWindow::SetMenuActions(const QList<QAction*>& actions)
 {
     for (InputBox* box :
-         {referenceWidth, candidateWidth, referenceOffset, candidateOffset, referencePressure})
+         {referenceWidth, candidateWidth, referenceOffset, candidateOffset, referencePattern,
+          candidatePattern, referenceBore, candidateBore, referencePressure})
         box->SetMenuActions(actions);
 }
 
@@ -60,6 +72,14 @@ std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& ran
     const bool used = figure && range.Contains(*figure) && (!halves || rolvant::InHalves(*figure));
     box->SetUsed(used);
     return used ? figure : std::nullopt;
+}
+
+std::optional<rolvant::BoltPattern> WheelWindow::ReadPattern(InputBox* box)
+{
+    const auto pattern = rolvant::ReadBoltPattern(box->text().toStdString(), separator_);
+    const bool used = pattern && rolvant::InRange(*pattern);
+    box->SetUsed(used || box->text().trimmed().isEmpty());
+    return used ? pattern : std::nullopt;
 }
 
 std::optional<double> WheelWindow::ReadSticker()
@@ -88,6 +108,10 @@ void WheelWindow::Explain()
     w.candidate =
         rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
                          Read(candidateOffset, rolvant::kOffsetRange, true));
+    w.referencePattern = ReadPattern(referencePattern);
+    w.candidatePattern = ReadPattern(candidatePattern);
+    w.hub = Read(referenceBore, rolvant::kBoreRange, false);
+    w.bore = Read(candidateBore, rolvant::kBoreRange, false);
     w.sticker = ReadSticker();
 
     referenceLines->setText(reference_ ? WheelWords::TyreLines(reference_->named.size, w.reference,
@@ -97,9 +121,17 @@ void WheelWindow::Explain()
                                                                candidateWidth->WhyNotUsed(), sep)
                                        : WheelWords::TyreUnusable(false));
 
-    // The pair's: the pressure first, then where the wheel stands, and where its limits are. A
-    // tyre pasted without a designation is one whose load index is not known.
+    // The pair's: whether the wheel bolts on where it does not, the worst news, then the pressure,
+    // the centring rings, where the wheel stands, and where its limits are. A tyre pasted without
+    // a designation is one whose load index is not known.
     QStringList pair;
+    const rolvant::Mounting mounting =
+        rolvant::MountingOf(w.referencePattern, w.candidatePattern, w.hub, w.bore);
+    const QStringList fits =
+        WheelWords::Mounting(mounting, w.referencePattern, w.candidatePattern, w.hub, w.bore, sep);
+    for (const QString& line : fits)
+        if (line.startsWith(QStringLiteral("Nie pasuje")))
+            pair << line;
     w.needed.reset();
     if (reference_ && candidate_) {
         const auto designation = [](const Tyre& tyre) {
@@ -111,6 +143,9 @@ void WheelWindow::Explain()
             w.needed = reading.need->bar;
         pair << WheelWords::Pressure(reference_->named, candidate_->named, reading, sep);
     }
+    for (const QString& line : fits)
+        if (!line.startsWith(QStringLiteral("Nie pasuje")))
+            pair << line;
     w.shift.reset();
     if (w.reference.section && w.candidate.section && riseMm_)
         w.shift = rolvant::ShiftOf(*w.reference.section, *w.candidate.section, *riseMm_);
@@ -143,7 +178,9 @@ InputBox::PasteTaken WheelWindow::PasteWheel(Side side, const QString& text)
 {
     const rolvant::WheelReading reading = rolvant::ReadWheel(text.toStdString());
     if (reading.problem)
-        return {false, WheelWords::TwoWheels(separator_)};
+        return {false, *reading.problem == rolvant::WheelProblem::TwoPatterns
+                           ? WheelWords::TwoPatterns(separator_)
+                           : WheelWords::TwoWheels(separator_)};
     if (!reading.wheel)
         return {false, {}};
     const rolvant::WheelDesignation& wheel = *reading.wheel;
@@ -155,10 +192,23 @@ InputBox::PasteTaken WheelWindow::PasteWheel(Side side, const QString& text)
     };
     InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
     InputBox* offset = side == Side::Reference ? referenceOffset : candidateOffset;
-    if (wheel.offset)
-        fill_.Fill({width, offset}, {figure(wheel.width), figure(*wheel.offset)});
-    else
-        fill_.Fill({width}, {figure(wheel.width)});
+    // Its width and whichever of its offset, bolt pattern and bore it gives, in one step.
+    std::vector<QLineEdit*> boxes = {width};
+    std::vector<QString> texts = {figure(wheel.width)};
+    if (wheel.offset) {
+        boxes.push_back(offset);
+        texts.push_back(figure(*wheel.offset));
+    }
+    if (wheel.pattern) {
+        boxes.push_back(side == Side::Reference ? referencePattern : candidatePattern);
+        texts.push_back(
+            QStringLiteral("%1x%2").arg(wheel.pattern->bolts).arg(figure(wheel.pattern->pcd)));
+    }
+    if (wheel.bore) {
+        boxes.push_back(side == Side::Reference ? referenceBore : candidateBore);
+        texts.push_back(figure(*wheel.bore));
+    }
+    fill_.Fill(boxes, texts);
     return {true, {}};
 }
 
@@ -166,7 +216,8 @@ QList<CopiedTable::Row> WheelWindow::Rows() const
 {
     const Worked& w = worked_;
     if (!w.reference.rimWidth && !w.reference.offset && !w.candidate.rimWidth && !w.candidate.offset
-        && !w.sticker)
+        && !w.sticker && !w.referencePattern && !w.candidatePattern && !w.hub && !w.bore)
         return {};
-    return WheelWords::Rows(w.reference, w.candidate, w.sticker, w.needed, w.shift, separator_);
+    return WheelWords::Rows(w.reference, w.candidate, {w.referencePattern, w.candidatePattern},
+                            {w.hub, w.bore}, w.sticker, w.needed, w.shift, separator_);
 }

@@ -1,11 +1,11 @@
 // The window of the wheel under each tyre ("Felga, ET i ciśnienie"), laid out
-// in wheelwindow.ui: each tyre's rim width and offset, the reference's sticker
-// pressure; for each tyre, the rims its size may be mounted on, whether its
-// wheel is among them and the tyre's width on it; for the pair, the pressure
-// the candidate needs, where its wheel and tyre stand against the
-// reference's, and a drawing of both. A non-modal dialog beside the main
-// window, fed both tyres as each pass leaves them, whether it shows or not
-// (companions.h).
+// in wheelwindow.ui: each tyre's rim width, offset, bolt pattern and centre
+// bore (the reference's is the car's hub), the reference's sticker pressure;
+// whether the candidate's wheel bolts on; for each tyre, the rims its size may be mounted on,
+// whether its wheel is among them and the tyre's width on it; for the pair, the pressure the
+// candidate needs, where its wheel and tyre stand against the reference's, and a drawing of both. A
+// non-modal dialog beside the main window, fed both tyres as each pass leaves them, whether it
+// shows or not (companions.h).
 #pragma once
 
 #include "boxfill.h"
@@ -60,6 +60,8 @@ private:
     // The sticker's pressure, in bar, read with its unit where one is typed, which the box then
     // says it read it as.
     std::optional<double> ReadSticker();
+    // A wheel's bolt pattern where its box holds one in the program's ranges.
+    std::optional<rolvant::BoltPattern> ReadPattern(InputBox* box);
     // A wheel pasted into one of a tyre's boxes fills its width and offset in one step.
     InputBox::PasteTaken PasteWheel(Side side, const QString& text);
 
@@ -70,6 +72,8 @@ private:
     struct Worked
     {
         rolvant::TyreOnWheel reference, candidate;
+        std::optional<rolvant::BoltPattern> referencePattern, candidatePattern;
+        std::optional<double> hub, bore; // the reference's bore, the car's hub; the candidate's
         std::optional<double> sticker, needed;
         std::optional<rolvant::WheelShift> shift;
     };

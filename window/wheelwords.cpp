@@ -270,6 +270,47 @@ QString DrawingDescription(const QString& pairLines, bool anyWheel)
            + pairLines;
 }
 
+namespace {
+
+// A bolt pattern as written on wheels, "5×112", "5×114,3".
+QString Pattern(const rolvant::BoltPattern& p, const std::string& sep)
+{
+    return QStringLiteral("%1×%2").arg(p.bolts).arg(Figure(p.pcd, sep));
+}
+
+} // namespace
+
+QStringList Mounting(const rolvant::Mounting& m, const std::optional<rolvant::BoltPattern>& car,
+                     const std::optional<rolvant::BoltPattern>& wheel, std::optional<double> hub,
+                     std::optional<double> bore, const std::string& sep)
+{
+    QStringList lines;
+    if (m.patternFits && !*m.patternFits)
+        lines << QStringLiteral("Nie pasuje: rozstaw śrub %1, a samochód ma %2.")
+                     .arg(Pattern(*wheel, sep), Pattern(*car, sep));
+    if (m.boreFits && !*m.boreFits)
+        lines << QStringLiteral("Nie pasuje: otwór %1 mm jest mniejszy niż piasta %2 mm; felga nie "
+                                "wejdzie na piastę.")
+                     .arg(Figure(*bore, sep), Figure(*hub, sep));
+    else if (m.rings)
+        lines << QStringLiteral(
+                     "Otwór %1 mm, piasta %2 mm: potrzebne pierścienie centrujące %1/%2.")
+                     .arg(Figure(*bore, sep), Figure(*hub, sep));
+    else if (m.boreFits)
+        lines << QStringLiteral("Otwór jak piasta: bez pierścieni.");
+    if (car || wheel || hub || bore)
+        lines << QStringLiteral("Gniazda śrub (stożkowe, kuliste, płaskie) i gwint podają "
+                                "dokumenty producenta felgi; program ich nie sprawdza.");
+    return lines;
+}
+
+QString TwoPatterns(const std::string& sep)
+{
+    return QStringLiteral("Wklejono więcej niż jeden rozstaw śrub lub otwór centralny; wklej jedną "
+                          "felgę, np. „%1x17 ET45 5x112 %2”.")
+        .arg(Rim(7.5, sep), Figure(57.1, sep));
+}
+
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep)
 {
     return QStringLiteral("Felga %1″ a opona R%2: wklej felgę o średnicy opony.")
@@ -284,6 +325,8 @@ QString TwoWheels(const std::string& sep)
 }
 
 QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreOnWheel& c,
+                             const PerTyre<std::optional<rolvant::BoltPattern>>& patterns,
+                             const PerTyre<std::optional<double>>& bores,
                              std::optional<double> sticker, std::optional<double> needed,
                              const std::optional<rolvant::WheelShift>& shift,
                              const std::string& sep)
@@ -314,6 +357,13 @@ QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreO
         row(QStringLiteral("Szerokość opony na feldze"), whole(r.widthOnRim), whole(c.widthOnRim),
             mm),
         row(QStringLiteral("Ciśnienie"), figure(sticker), figure(needed), bar)};
+    const auto pattern = [&sep](const std::optional<rolvant::BoltPattern>& p) {
+        return p ? Pattern(*p, sep) : QString();
+    };
+    rows << row(QStringLiteral("Rozstaw śrub"), pattern(patterns.reference),
+                pattern(patterns.candidate), QString())
+         << row(QStringLiteral("Otwór centralny"), figure(bores.reference), figure(bores.candidate),
+                mm);
     // Where each rim's edges stand from the hub face, inward and outward.
     const auto edge = [&sep](const std::optional<rolvant::WheelSection>& section, bool inner) {
         return section ? Tenths(inner ? section->rimInner : section->rimOuter, sep) : QString();

@@ -64,15 +64,33 @@ QString DrawingLegend();
 QString DrawingEmpty();
 QString DrawingDescription(const QString& pairLines, bool anyWheel);
 
-// Why a pasted wheel was not taken: its diameter is not the tyre's rim, or there are two wheels.
+// Whether the candidate's wheel bolts onto the car, a line each where it is known: a bolt pattern
+// that differs, "Nie pasuje: rozstaw śrub 5×100, a samochód ma 5×112."; a bore smaller than the
+// hub, "Nie pasuje: otwór 56,1 mm jest mniejszy niż piasta 57,1 mm; …"; a larger one's centring
+// rings; the same bore; and, once either is given, that the bolt seat and thread are the wheel
+// maker's papers' to say.
+QStringList Mounting(const rolvant::Mounting& mounting,
+                     const std::optional<rolvant::BoltPattern>& car,
+                     const std::optional<rolvant::BoltPattern>& wheel, std::optional<double> hub,
+                     std::optional<double> bore, const std::string& sep);
+
+// Why a pasted wheel was not taken: its diameter is not the tyre's rim, there are two wheels, or
+// two bolt patterns or bores.
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep);
 QString TwoWheels(const std::string& sep);
+QString TwoPatterns(const std::string& sep);
 
 // The rows of the main window's copied table: each tyre's wheel, its rims, the tyre's width on it
 // and the pressures; then where the candidate's stands against the reference's.
+template <class T> struct PerTyre
+{
+    T reference, candidate;
+};
 QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& reference,
-                             const rolvant::TyreOnWheel& candidate, std::optional<double> sticker,
-                             std::optional<double> needed,
+                             const rolvant::TyreOnWheel& candidate,
+                             const PerTyre<std::optional<rolvant::BoltPattern>>& patterns,
+                             const PerTyre<std::optional<double>>& bores,
+                             std::optional<double> sticker, std::optional<double> needed,
                              const std::optional<rolvant::WheelShift>& shift,
                              const std::string& sep);
 

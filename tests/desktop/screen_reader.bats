@@ -218,10 +218,19 @@ keys() {
     heard "Szerokość felgi, Wzorcowa opona"
 }
 
-@test "a wheel typed, Tab reaches each tyre's lines and the pair's, each heard" {
+@test "a wheel typed, Tab reaches its bolt pattern and bore, each heard by name" {
     keys 5
     mark
-    keys Tab Tab Tab Tab Tab
+    keys Tab Tab
+    heard "Rozstaw śrub, Wzorcowa opona"
+    mark
+    keys Tab
+    heard "Otwór centralny, Wzorcowa opona"
+}
+
+@test "Tab on reaches each tyre's lines and the pair's, each heard" {
+    mark
+    keys Tab Tab Tab Tab Tab Tab
     heard "Felgi dla 165/70 R13: 4–5,5J, pomiarowa 5J"
     mark
     keys Tab

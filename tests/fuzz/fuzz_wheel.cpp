@@ -1,7 +1,7 @@
 // Any bytes as a pasted text: reading a wheel never crashes or hangs, gives
 // figures within what its reader takes when it accepts, and never both a
 // wheel and a reason against it; an accepted wheel, written out as a maker
-// writes it, reads as the same width, diameter and offset.
+// writes it, reads as the same width, diameter, offset, bolt pattern and bore.
 #include "number_form.h"
 #include "wheel.h"
 
@@ -23,5 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.wheel && !again.problem);
     FUZZ_CHECK(again.wheel->width == w.width && again.wheel->diameter == w.diameter);
     FUZZ_CHECK(again.wheel->offset == w.offset);
+    FUZZ_CHECK(again.wheel->pattern == w.pattern && again.wheel->bore == w.bore);
+    FUZZ_CHECK(!w.pattern || InRange(*w.pattern));
+    FUZZ_CHECK(!w.bore || kBoreRange.Contains(*w.bore));
     return 0;
 }
