@@ -27,6 +27,8 @@ private slots:
     void badInput();
     void boltsOn_data();
     void boltsOn();
+    void verdictOpensWithTheWheel_data();
+    void verdictOpensWithTheWheel();
     void pastingAWheel();
     void aWheelForAnotherRim();
     void alternativesOnTheWheel();
@@ -426,6 +428,59 @@ void TestWheelWindow::boltsOn()
     QCOMPARE(lines.count(QStringLiteral("Gniazda śrub (stożkowe, kuliste, płaskie) i gwint podają "
                                         "dokumenty producenta felgi; program ich nie sprawdza.")),
              1);
+}
+
+void TestWheelWindow::verdictOpensWithTheWheel_data()
+{
+    QTest::addColumn<QStringList>("wheels"); // typed into the wheel window, comma locale
+    QTest::addColumn<QString>("opening");    // the main verdict's first line; '#' the separator
+    const QString fits = "Pasuje: zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, którego "
+                         "używają tabele zamienników producentów opon.";
+    QTest::newRow("a rim the candidate's size allows: as before")
+        << QStringList{"candidateWidth=5,5"} << fits;
+    QTest::newRow("a rim too wide for it")
+        << QStringList{"candidateWidth=7"}
+        << "Nie pasuje: felga 7J za szeroka dla 175/65 R13 (5–6J).";
+    QTest::newRow("a rim too narrow for it")
+        << QStringList{"candidateWidth=4"}
+        << "Nie pasuje: felga 4J za wąska dla 175/65 R13 (5–6J).";
+    QTest::newRow("a bolt pattern that differs")
+        << QStringList{"referencePattern=4x100", "candidatePattern=4x108"}
+        << "Nie pasuje: rozstaw śrub 4×108, a samochód ma 4×100.";
+    QTest::newRow("a bore smaller than the hub")
+        << QStringList{"referenceBore=57,1", "candidateBore=54,1"}
+        << "Nie pasuje: otwór 54#1 mm jest mniejszy niż piasta 57#1 mm; felga nie wejdzie na "
+           "piastę.";
+    QTest::newRow("rings needed: it still fits")
+        << QStringList{"referenceBore=57,1", "candidateBore=60,1"} << fits;
+}
+
+// What the wheel window finds does not fit opens the main window's verdict, and its copied
+// "Ocena" row, and the diameter's own verdict follows on a line of its own; typing in the wheel
+// window updates it at once.
+void TestWheelWindow::verdictOpensWithTheWheel()
+{
+    QFETCH(QStringList, wheels);
+    QFETCH(QString, opening);
+    Type({"2=13", "4=175", "6=65"}, sep_);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, wheels);
+    const QString sep = QString::fromStdString(sep_);
+    opening.replace(u'#', sep);
+    const QStringList verdict = box(9)->toolTip().split(u'\n');
+    QCOMPARE(verdict.constFirst(), opening);
+    if (opening.startsWith(QStringLiteral("Nie pasuje")))
+        QVERIFY2(verdict[1].startsWith(QStringLiteral("Średnica pasuje: zmiana średnicy")),
+                 qPrintable(verdict.join(u'\n')));
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(9))->copyAllRequested();
+    const QStringList rows = QGuiApplication::clipboard()->text().split(u'\n');
+    const auto ocena = std::find_if(rows.cbegin(), rows.cend(), [](const QString& row) {
+        return row.startsWith(QStringLiteral("Ocena\t"));
+    });
+    QVERIFY(ocena != rows.cend());
+    QVERIFY2(ocena->section(u'\t', 5, 5).startsWith(opening), qPrintable(*ocena));
 }
 
 // A wheel pasted as a shop writes it fills the tyre's width and offset in one

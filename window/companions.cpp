@@ -112,6 +112,11 @@ QList<CopiedTable::Row> Companions::WheelRows() const
     return wheel_ ? wheel_->Rows() : QList<CopiedTable::Row>();
 }
 
+QStringList Companions::WheelObjections() const
+{
+    return wheel_ ? wheel_->Objections() : QStringList();
+}
+
 bool Companions::AlternativesShown() const
 {
     return alternatives_ && alternatives_->isVisible();
@@ -154,6 +159,8 @@ void Companions::ShowWheel()
         wheel_->SetMenuActions(Actions());
         FeedWheel();
         // The reference's rim width tells the alternatives which sizes go on its wheel.
+        connect(wheel_.get(), &WheelWindow::objectionsChanged, this,
+                &Companions::wheelObjectionsChanged);
         connect(wheel_.get(), &WheelWindow::referenceWidthChanged, this, [this] {
             if (alternatives_)
                 alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());

@@ -58,6 +58,10 @@ public:
     // none before it is opened.
     QList<CopiedTable::Row> WheelRows() const;
 
+    // What the wheel window finds does not fit, for the main window's verdict; none before it is
+    // opened.
+    QStringList WheelObjections() const;
+
     // Whether each window is shown now.
     bool AlternativesShown() const;
     bool WheelShown() const;
@@ -73,6 +77,8 @@ signals:
     // The alternatives window about to open, and closed again.
     void alternativesOpening();
     void alternativesClosed();
+    // What the wheel window finds does not fit has changed.
+    void wheelObjectionsChanged();
 
 protected:
     // A window of ours that changes size, or is first framed, is placed again.

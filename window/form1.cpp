@@ -75,6 +75,8 @@ Form1::Form1(QWidget* parent)
                         : Text2;
     });
     connect(companions_, &Companions::alternativesClosed, this, &Form1::ReturnFromAlternatives);
+    // What the wheel window finds does not fit opens the verdict.
+    connect(companions_, &Companions::wheelObjectionsChanged, this, &Form1::ExplainResults);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
@@ -293,7 +295,8 @@ void Form1::ExplainResults()
                       + Form1Words::Service(shownCandidate_->tyre.pasted);
     if (const auto& shown = shownComparison_) {
         const rolvant::Comparison& c = shown->comparison;
-        meanings[2] = Form1Words::Fit(c, sep, shown->reference, shown->candidate, shown->judged);
+        meanings[2] = Form1Words::Fit(c, sep, shown->reference, shown->candidate, shown->judged,
+                                      companions_->WheelObjections());
         meanings[3] = Form1Words::Speedometer(c, sep, shown->candidate.size);
         for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
             meanings[4 + i] = Form1Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
@@ -360,7 +363,8 @@ void Form1::CopyAllResults() const
     }
     if (const auto& shown = shownComparison_)
         for (const Row& row : Form1Words::ComparisonRows(
-                 shown->comparison, separator_, shown->reference, shown->candidate, shown->judged))
+                 shown->comparison, separator_, shown->reference, shown->candidate, shown->judged,
+                 companions_->WheelObjections()))
             rows << marked(row, staleComparison);
     rows << companions_->WheelRows();
     Copy(rows);

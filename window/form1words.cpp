@@ -75,27 +75,34 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
 }
 
 QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const std::optional<rolvant::LoadAndSpeed>& judged)
+                    const std::optional<rolvant::LoadAndSpeed>& judged,
+                    const QStringList& wheelObjections)
 {
     using enum rolvant::Replacement;
-    switch (rolvant::JudgeReplacement(c.fit, judged)) {
-    case Fits:
-        return {QStringLiteral("Pasuje: ") + DiameterReason(c.fit, sep)};
-    case FitsAsWinterTyre:
-        return {QStringLiteral("Pasuje jako opona zimowa: ") + DiameterReason(c.fit, sep)};
-    case Borderline:
-        return {QStringLiteral("Na granicy: ") + DiameterReason(c.fit, sep)};
-    case DoesNotFit:
-        return {QStringLiteral("Nie pasuje: ") + DiameterReason(c.fit, sep)};
-    case TooWeakOrSlow:
-        break;
-    }
+    const rolvant::Replacement replacement = rolvant::JudgeReplacement(c.fit, judged);
+    if (wheelObjections.isEmpty())
+        switch (replacement) {
+        case Fits:
+            return {QStringLiteral("Pasuje: ") + DiameterReason(c.fit, sep)};
+        case FitsAsWinterTyre:
+            return {QStringLiteral("Pasuje jako opona zimowa: ") + DiameterReason(c.fit, sep)};
+        case Borderline:
+            return {QStringLiteral("Na granicy: ") + DiameterReason(c.fit, sep)};
+        case DoesNotFit:
+            return {QStringLiteral("Nie pasuje: ") + DiameterReason(c.fit, sep)};
+        case TooWeakOrSlow:
+            break;
+        }
+    // What does not fit first, the wheel's then the load and speed's; then the diameter's own.
+    QStringList lines = wheelObjections;
+    if (replacement == TooWeakOrSlow)
+        lines << QStringLiteral("Nie pasuje: %1.").arg(Lacking(*judged));
     const QString diameter = c.fit == rolvant::Fit::WithinReplacementBand ? QStringLiteral("pasuje")
                              : c.fit == rolvant::Fit::WithinRuleOfThumb
                                  ? QStringLiteral("na granicy")
                                  : QStringLiteral("też nie pasuje");
-    return {QStringLiteral("Nie pasuje: %1.").arg(Lacking(*judged)),
-            QStringLiteral("Średnica %1: %2").arg(diameter, DiameterReason(c.fit, sep))};
+    lines << QStringLiteral("Średnica %1: %2").arg(diameter, DiameterReason(c.fit, sep));
+    return lines;
 }
 
 QString Service(const std::optional<rolvant::Designation>& pasted)
@@ -183,9 +190,11 @@ QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
 }
 
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
-            const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged)
+            const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
+            const QStringList& wheelObjections)
 {
-    return Verdict(c, sep, judged).join(u'\n') + u'\n' + LoadAndSpeed(reference, candidate, judged)
+    return Verdict(c, sep, judged, wheelObjections).join(u'\n') + u'\n'
+           + LoadAndSpeed(reference, candidate, judged)
            + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
                             "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
                             "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
@@ -271,7 +280,8 @@ QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& r
 
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
-                                       const std::optional<rolvant::LoadAndSpeed>& judged)
+                                       const std::optional<rolvant::LoadAndSpeed>& judged,
+                                       const QStringList& wheelObjections)
 {
     const QString kmh = QStringLiteral("km/h");
     QList<CopiedTable::Row> rows = {
@@ -280,8 +290,8 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
         CopiedTable::ComparedRow(QStringLiteral("Zmiana prześwitu"),
                                  Two(c.clearanceChange, sep, true), QStringLiteral("mm")),
         // A cell holds no line end, so the verdict's sentences stand on one line.
-        CopiedTable::ComparedRow(QStringLiteral("Ocena"), Verdict(c, sep, judged).join(u' '),
-                                 QString()),
+        CopiedTable::ComparedRow(QStringLiteral("Ocena"),
+                                 Verdict(c, sep, judged, wheelObjections).join(u' '), QString()),
         CopiedTable::ComparedRow(QStringLiteral("Nośność i prędkość"),
                                  LoadAndSpeed(reference, candidate, judged), QString())};
     for (double v : rolvant::kComparedSpeeds)

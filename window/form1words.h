@@ -24,8 +24,11 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep);
 // Whether the candidate replaces the reference, starting with the verdict's own words, which judge
 // the worse of its diameter and its load and speed: one sentence, or two where the load or speed
 // is not enough (then the diameter's own).
+// What the wheel window finds that does not fit (`wheelObjections`: a rim the candidate's size does
+// not allow, a bolt pattern that differs, a bore smaller than the hub) opens it, each a sentence.
 QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const std::optional<rolvant::LoadAndSpeed>& judged);
+                    const std::optional<rolvant::LoadAndSpeed>& judged,
+                    const QStringList& wheelObjections = {});
 
 // A diameter box's line on the tyre's load and speed, from the designation pasted with its size:
 // "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h; XL"; where none is known, that it
@@ -41,7 +44,8 @@ QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
 // verdict, the load and speed, the changes, and where the
 // allowed sizes are.
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
-            const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged);
+            const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
+            const QStringList& wheelObjections);
 
 // The speed difference's meaning: which way the speedometer errs, by how much, and the true speed
 // at a reading of 100 km/h; the candidate named by its size.
@@ -74,7 +78,8 @@ QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& r
 // verdict, and the load and speed's, in rows of their own.
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
-                                       const std::optional<rolvant::LoadAndSpeed>& judged);
+                                       const std::optional<rolvant::LoadAndSpeed>& judged,
+                                       const QStringList& wheelObjections);
 
 // Why a wheel pasted into a tyre's box fills nothing there: where it goes, and the shortcut.
 QString WheelPastedHere(const QString& shortcut);

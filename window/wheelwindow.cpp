@@ -170,6 +170,16 @@ void WheelWindow::Explain()
     drawing->setAccessibleDescription(WheelWords::DrawingDescription(
         pairLines->text(), w.reference.section || w.candidate.section));
 
+    // The candidate's rim, bolt pattern and bore where they do not fit, for the main verdict.
+    QStringList objections;
+    if (candidate_ && w.candidate.fit && *w.candidate.fit != rolvant::RimFit::Fits)
+        objections << WheelWords::RimObjection(candidate_->named.size, *w.candidate.rimWidth,
+                                               *w.candidate.fit, *w.candidate.rims, sep);
+    objections << fits.filter(QStringLiteral("Nie pasuje"));
+    if (objections != objections_) {
+        objections_ = objections;
+        emit objectionsChanged();
+    }
     if (w.reference.rimWidth != before)
         emit referenceWidthChanged();
 }

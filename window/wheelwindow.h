@@ -44,12 +44,17 @@ public:
     // The reference's rim width, where its box holds one the rules take.
     std::optional<double> ReferenceWidth() const { return worked_.reference.rimWidth; }
 
+    // What it finds does not fit, each a sentence that opens the main window's verdict: a rim the
+    // candidate's size does not allow, a bolt pattern that differs, a bore smaller than the hub.
+    const QStringList& Objections() const { return objections_; }
+
     // What it works out, as rows of the main window's copied table, once any of its figures is
     // given; none before.
     QList<CopiedTable::Row> Rows() const;
 
 signals:
     void referenceWidthChanged();
+    void objectionsChanged();
 
 private:
     // Reads the boxes, marks those whose figures are not used, and writes every line.
@@ -78,5 +83,6 @@ private:
         std::optional<rolvant::WheelShift> shift;
     };
     Worked worked_;
+    QStringList objections_;
     BoxFill fill_;
 };

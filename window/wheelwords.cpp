@@ -102,6 +102,15 @@ QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QSt
     return lines.join(u'\n');
 }
 
+QString RimObjection(const QString& size, double rimWidth, rolvant::RimFit fit,
+                     const rolvant::RimWidths& rims, const std::string& sep)
+{
+    return QStringLiteral("Nie pasuje: felga %1 za %2 dla %3 (%4).")
+        .arg(Rim(rimWidth, sep),
+             fit == rolvant::RimFit::TooWide ? QStringLiteral("szeroka") : QStringLiteral("wąska"),
+             size, RimRange(rims, sep));
+}
+
 QString TyreUnusable(bool reference)
 {
     return reference ? QStringLiteral("Wzorcowa opona: popraw jej rozmiar w głównym oknie.")

@@ -28,6 +28,11 @@ namespace WheelWords {
 QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QString& whyNotUsed,
                   const std::string& sep);
 
+// A rim the tyre's size does not allow, as the main window's verdict opens with it: "Nie pasuje:
+// felga 7J za szeroka dla 175/65 R14 (5–6J)."
+QString RimObjection(const QString& size, double rimWidth, rolvant::RimFit fit,
+                     const rolvant::RimWidths& rims, const std::string& sep);
+
 // For a tyre whose size the main window cannot use.
 QString TyreUnusable(bool reference);
 
