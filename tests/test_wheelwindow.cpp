@@ -31,6 +31,8 @@ private slots:
     void verdictOpensWithTheWheel();
     void pastingAWheel();
     void aWheelForAnotherRim();
+    void aWheelOffItsTyresRim();
+    void undoFromTheBoxPastedInto();
     void alternativesOnTheWheel();
     void copiedRows();
     void screenReader();
@@ -530,6 +532,48 @@ void TestWheelWindow::aWheelForAnotherRim()
     QVERIFY(In(window, "candidatePattern")->text().isEmpty());
     QVERIFY2(width->toolTip().contains(QStringLiteral("więcej niż jeden rozstaw śrub")),
              qPrintable(width->toolTip()));
+}
+
+// A wheel pasted for a tyre whose rim is then typed anew is no longer used, and its boxes say why;
+// the rim typed back, it is used again.
+void TestWheelWindow::aWheelOffItsTyresRim()
+{
+    Type({"2=17", "4=225", "6=45"}, sep_);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    InputBox* width = In(window, "candidateWidth");
+    Paste(width, QStringLiteral("7,5Jx17 ET45"));
+    QVERIFY(width->IsUsed());
+    Type({"2=15"}, sep_);
+    QVERIFY(!width->IsUsed());
+    QVERIFY(!In(window, "candidateOffset")->IsUsed());
+    QVERIFY2(width->toolTip().contains(QStringLiteral("Felga 17″ a opona R15")),
+             qPrintable(width->toolTip()));
+    QVERIFY2(
+        Lines(window, "candidateLines")
+            .contains(QStringLiteral("Szerokość felgi nie jest używana: felga 17″ a opona R15")),
+        qPrintable(Lines(window, "candidateLines")));
+    QVERIFY(Lines(window, "pairLines").contains(QStringLiteral("Położenie koła: ")));
+    Type({"2=17"}, sep_);
+    QVERIFY(width->IsUsed());
+    QVERIFY(!width->toolTip().contains(QStringLiteral("Felga 17″")));
+}
+
+// A wheel without its ET pasted into the ET box: Ctrl+Z there takes the whole paste back, the
+// width the user had typed and the ET left as it was.
+void TestWheelWindow::undoFromTheBoxPastedInto()
+{
+    Type({"2=17", "4=225", "6=45"}, sep_);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"candidateWidth=7,5", "candidateOffset=45"});
+    InputBox* offset = In(window, "candidateOffset");
+    Paste(offset, QStringLiteral("Felga aluminiowa 8Jx17 5x112 57,1"));
+    QCOMPARE(In(window, "candidateWidth")->text(), QStringLiteral("8"));
+    QTest::keySequence(offset, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(In(window, "candidateWidth")->text(), local("7,5"));
+    QCOMPARE(offset->text(), QStringLiteral("45"));
+    QCOMPARE(In(window, "candidatePattern")->text(), QString());
 }
 
 // The alternatives name each size's rims, and once the reference's wheel is

@@ -53,6 +53,12 @@ void InputBox::ShowMarks()
     Marks::Show(this, false, !used_);
 }
 
+void InputBox::SetWhyNotUsed(const QString& why)
+{
+    whyNotUsed_ = why;
+    ShowToolTip();
+}
+
 void InputBox::SetNote(const QString& note)
 {
     note_ = note;
@@ -71,6 +77,8 @@ QString InputBox::Reason() const
 {
     if (used_)
         return {};
+    if (!whyNotUsed_.isEmpty())
+        return QStringLiteral(". ") + whyNotUsed_;
     const std::string typed = text().toStdString();
     if (const auto mistaken = rolvant::MistakenSeparator(typed, separator_))
         return BoxWords::SeparatorExpected(separator_, *mistaken);

@@ -48,6 +48,11 @@ public:
         notAFigure_ = notAFigure;
     }
 
+    // Why its figure is not used where the owner, not the figure, decides it (a wheel for another
+    // rim), a sentence the tooltip adds after the range as it adds its own reasons; none where
+    // empty.
+    void SetWhyNotUsed(const QString& why);
+
     // A line the tooltip gives after the range, such as what a figure with a unit was read as;
     // none where empty.
     void SetNote(const QString& note);
@@ -91,6 +96,7 @@ private:
     PasteReader reader_;
     FigureReader figureReader_;
     QString notAFigure_;
+    QString whyNotUsed_;
     QString note_;
     QList<QAction*> menuActions_;
     // Why the last text pasted was not split, kept while the box shows what that paste left.

@@ -5,19 +5,19 @@
 #include "wheelwords.h"
 #include "words.h"
 
+#include <algorithm>
+
 WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     : QDialog(parent)
     , separator_(separator)
 {
     setupUi(this);
     const std::string& sep = separator_;
-    const auto reader = [this](Side side) {
-        return [this, side](const QString& text) { return PasteWheel(side, text); };
-    };
     using BoxWords::Measure;
     const auto configure = [&](InputBox* box, Measure what, Side side) {
-        box->Configure(BoxWords::Accepted(what, sep), BoxWords::ProgramLimit(what, sep), sep,
-                       &fill_, reader(side));
+        box->Configure(
+            BoxWords::Accepted(what, sep), BoxWords::ProgramLimit(what, sep), sep, &fill_,
+            [this, side, box](const QString& text) { return PasteWheel(side, box, text); });
         connect(box, &QLineEdit::textChanged, this, &WheelWindow::Explain);
     };
     configure(referenceWidth, Measure::RimWidth, Side::Reference);
@@ -108,6 +108,21 @@ void WheelWindow::Explain()
     w.candidate =
         rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
                          Read(candidateOffset, rolvant::kOffsetRange, true));
+    // A pasted wheel on a tyre of another rim: its width and offset not used, and why.
+    for (const Side side : {Side::Reference, Side::Candidate}) {
+        const QString why = OffRim(side);
+        rolvant::TyreOnWheel& on = side == Side::Reference ? w.reference : w.candidate;
+        InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
+        InputBox* offset = side == Side::Reference ? referenceOffset : candidateOffset;
+        for (InputBox* box : {width, offset})
+            box->SetWhyNotUsed(why);
+        if (why.isEmpty())
+            continue;
+        width->SetUsed(false);
+        offset->SetUsed(false);
+        on = rolvant::OnWheel(figures(side == Side::Reference ? reference_ : candidate_),
+                              std::nullopt, std::nullopt);
+    }
     w.referencePattern = ReadPattern(referencePattern);
     w.candidatePattern = ReadPattern(candidatePattern);
     w.hub = Read(referenceBore, rolvant::kBoreRange, false);
@@ -184,7 +199,17 @@ void WheelWindow::Explain()
         emit referenceWidthChanged();
 }
 
-InputBox::PasteTaken WheelWindow::PasteWheel(Side side, const QString& text)
+QString WheelWindow::OffRim(Side side) const
+{
+    const std::optional<PastedWheel>& pasted = pasted_[std::size_t(side)];
+    const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
+    const InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
+    if (!pasted || !tyre || width->text() != pasted->width || pasted->diameter == tyre->figures.rim)
+        return {};
+    return WheelWords::OffRim(pasted->diameter, tyre->figures.rim, separator_);
+}
+
+InputBox::PasteTaken WheelWindow::PasteWheel(Side side, InputBox* into, const QString& text)
 {
     const rolvant::WheelReading reading = rolvant::ReadWheel(text.toStdString());
     if (reading.problem)
@@ -218,7 +243,14 @@ InputBox::PasteTaken WheelWindow::PasteWheel(Side side, const QString& text)
         boxes.push_back(side == Side::Reference ? referenceBore : candidateBore);
         texts.push_back(figure(*wheel.bore));
     }
+    // The box pasted into is one of the fill's, so that its undo takes the whole paste back.
+    if (std::find(boxes.cbegin(), boxes.cend(), into) == boxes.cend()) {
+        boxes.push_back(into);
+        texts.push_back(into->text());
+    }
     fill_.Fill(boxes, texts);
+    pasted_[std::size_t(side)] = PastedWheel{wheel.diameter, width->text()};
+    Explain();
     return {true, {}};
 }
 

@@ -67,8 +67,13 @@ private:
     std::optional<double> ReadSticker();
     // A wheel's bolt pattern where its box holds one in the program's ranges.
     std::optional<rolvant::BoltPattern> ReadPattern(InputBox* box);
-    // A wheel pasted into one of a tyre's boxes fills its width and offset in one step.
-    InputBox::PasteTaken PasteWheel(Side side, const QString& text);
+    // A wheel pasted into one of a tyre's boxes (`into`) fills its width and offset, and its bolt
+    // pattern and bore where given, in one step, which an undo in any of them, `into` too, takes
+    // back.
+    InputBox::PasteTaken PasteWheel(Side side, InputBox* into, const QString& text);
+    // Where a pasted wheel's diameter is no longer its tyre's rim (the rim typed anew, or not known
+    // as it was pasted), why its width and offset are not used; empty otherwise.
+    QString OffRim(Side side) const;
 
     std::string separator_;
     std::optional<Tyre> reference_, candidate_;
@@ -84,5 +89,13 @@ private:
     };
     Worked worked_;
     QStringList objections_;
+    // Each tyre's last pasted wheel: its diameter, and the width it filled in, while its box still
+    // shows that.
+    struct PastedWheel
+    {
+        int diameter;
+        QString width;
+    };
+    std::optional<PastedWheel> pasted_[2];
     BoxFill fill_;
 };

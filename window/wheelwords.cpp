@@ -313,6 +313,14 @@ QStringList Mounting(const rolvant::Mounting& m, const std::optional<rolvant::Bo
     return lines;
 }
 
+QString OffRim(int wheelDiameter, double tyreRim, const std::string& sep)
+{
+    return QStringLiteral("Felga %1″ a opona R%2: wklejona felga nie pasuje już do opony; wklej "
+                          "felgę o średnicy opony")
+        .arg(wheelDiameter)
+        .arg(Figure(tyreRim, sep));
+}
+
 QString TwoPatterns(const std::string& sep)
 {
     return QStringLiteral("Wklejono więcej niż jeden rozstaw śrub lub otwór centralny; wklej jedną "

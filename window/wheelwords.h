@@ -84,6 +84,8 @@ QStringList Mounting(const rolvant::Mounting& mounting,
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep);
 QString TwoWheels(const std::string& sep);
 QString TwoPatterns(const std::string& sep);
+// Why a wheel pasted earlier is no longer used: its diameter is no longer the tyre's rim.
+QString OffRim(int wheelDiameter, double tyreRim, const std::string& sep);
 
 // The rows of the main window's copied table: each tyre's wheel, its rims, the tyre's width on it
 // and the pressures; then where the candidate's stands against the reference's.
