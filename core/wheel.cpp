@@ -169,10 +169,11 @@ WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate,
 }
 
 TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double> rimWidth,
-                    std::optional<double> offset)
+                    std::optional<double> offset, bool commercial)
 {
-    TyreOnWheel on{rimWidth, offset, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-    if (!tyre)
+    TyreOnWheel on{rimWidth,     offset,       commercial,  std::nullopt,
+                   std::nullopt, std::nullopt, std::nullopt};
+    if (!tyre || commercial)
         return on;
     on.rims = RimWidthsFor(tyre->width, tyre->profile);
     if (!rimWidth || !AnyRimInRange(*on.rims))

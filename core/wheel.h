@@ -133,13 +133,15 @@ WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate,
 struct TyreOnWheel
 {
     std::optional<double> rimWidth, offset;
+    bool commercial = false; // a C or LT tyre: ISO 4000-1's passenger rims and R30 do not apply
     std::optional<RimWidths> rims;
     std::optional<RimFit> fit;
     std::optional<double> widthOnRim;
     std::optional<WheelSection> section;
 };
+// A commercial tyre gets none of the passenger rules: its rims and width are its maker's to give.
 TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double> rimWidth,
-                    std::optional<double> offset);
+                    std::optional<double> offset, bool commercial = false);
 
 // The ETRTO load–pressure relation for passenger tyres: a tyre carries its load index's load at
 // its reference pressure, 250 kPa, or 290 kPa if XL (reinforced), and L · (p / p₀)^0.8 at a lower

@@ -44,6 +44,7 @@ private slots:
     void unusableReference_data();
     void unusableReference();
     void greyedCheckBoxTipReadable();
+    void commercialReference();
 
 private:
     // The alternatives window once it shows, opened with Ctrl+R in the main window, its table
@@ -507,6 +508,28 @@ void TestAlternativesWindow::greyedCheckBoxTipReadable()
                                      tip->palette().color(QPalette::ToolTipBase));
     QToolTip::hideText();
     QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+}
+
+// A commercial (C) reference is replaced by C sizes, each named with its C, whose rims are their
+// maker's to give; one taken is named with its C in the main window too.
+void TestAlternativesWindow::commercialReference()
+{
+    Paste(box(1), QStringLiteral("Opona dostawcza 215/65 R16C 109/107T"));
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    const QStringList rows = Rows(window);
+    QVERIFY(!rows.isEmpty());
+    for (const QString& row : rows) {
+        QVERIFY2(row.section(u' ', 1, 1).endsWith(u'C'), qPrintable(row));
+        QVERIFY2(row.contains(QStringLiteral(" wg producenta ")), qPrintable(row));
+    }
+    auto* onWheel = window->findChild<QCheckBox*>(QStringLiteral("onWheel"));
+    QVERIFY(!onWheel->isEnabled());
+    QVERIFY(onWheel->toolTip().contains(QStringLiteral("opon C")));
+    auto* table = window->findChild<QTableView*>();
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY2(box(10)->toolTip().startsWith(rows[0].section(u' ', 0, 1)),
+             qPrintable(box(10)->toolTip()));
 }
 
 QTEST_MAIN(TestAlternativesWindow)

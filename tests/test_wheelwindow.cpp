@@ -32,6 +32,7 @@ private slots:
     void pastingAWheel();
     void aWheelForAnotherRim();
     void aWheelOffItsTyresRim();
+    void commercialTyre();
     void undoFromTheBoxPastedInto();
     void alternativesOnTheWheel();
     void copiedRows();
@@ -557,6 +558,22 @@ void TestWheelWindow::aWheelOffItsTyresRim()
     Type({"2=17"}, sep_);
     QVERIFY(width->IsUsed());
     QVERIFY(!width->toolTip().contains(QStringLiteral("Felga 17″")));
+}
+
+// A commercial (C) tyre gets no ISO 4000-1 passenger rims, nor a width on a rim: its maker's list
+// holds for them, as its lines and the position say.
+void TestWheelWindow::commercialTyre()
+{
+    Paste(box(1), QStringLiteral("Opona dostawcza 215/65 R16C 109/107T"));
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"referenceWidth=6,5", "referenceOffset=50"});
+    QCOMPARE(Lines(window, "referenceLines"),
+             QStringLiteral("Felgi dla 215/65 R16C: podaje je lista producenta opony; norma ISO "
+                            "4000-1, z której program liczy felgi, dotyczy opon osobowych."));
+    QVERIFY2(Lines(window, "pairLines")
+                 .contains(QStringLiteral("program nie zna szerokości opony C na feldze")),
+             qPrintable(Lines(window, "pairLines")));
 }
 
 // A wheel without its ET pasted into the ET box: Ctrl+Z there takes the whole paste back, the

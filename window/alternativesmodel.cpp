@@ -10,21 +10,23 @@ using Words::FromUtf8;
 } // namespace
 
 void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep,
-                                 const std::optional<ReferenceWheel>& wheel)
+                                 const std::optional<ReferenceWheel>& wheel, bool commercial)
 {
     beginResetModel();
     sizes_ = std::move(sizes);
+    commercial_ = commercial;
     texts_.clear();
     for (const rolvant::Alternative& a : sizes_) {
         const rolvant::Comparison& c = a.comparison;
         QStringList cells(ColumnCount);
         cells[Size] = Words::Size(QString::number(a.rim), QString::number(a.width),
-                                  QString::number(a.profile));
+                                  QString::number(a.profile), commercial);
         cells[Diameter] = FromUtf8(a.diameter);
         cells[Change] = FromUtf8(rolvant::TwoDecimals(c.diameterChangePercent, sep, true));
         cells[Clearance] = FromUtf8(rolvant::TwoDecimals(c.clearanceChange, sep, true));
         cells[Reading] = FromUtf8(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep));
-        cells[Rims] = wheel && a.rim == wheel->rimDiameter
+        cells[Rims] = commercial ? AlternativesWords::MakersRims()
+                      : wheel && a.rim == wheel->rimDiameter
                               && !rolvant::FitsWheel(a, wheel->rimDiameter, wheel->rimWidth)
                           ? Words::RimRangeWithout(a.rims, wheel->rimWidth, sep)
                           : Words::RimRange(a.rims, sep);

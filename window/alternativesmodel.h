@@ -27,9 +27,11 @@ public:
     {
         double rimDiameter, rimWidth;
     };
-    // The sizes; a size of the wheel's diameter whose rims leave its width out says so.
+    // The sizes; a size of the wheel's diameter whose rims leave its width out says so. For a
+    // commercial reference they are commercial (C) sizes, whose rims are their maker's to say.
     void SetSizes(std::vector<rolvant::Alternative> sizes, const std::string& sep,
-                  const std::optional<ReferenceWheel>& wheel);
+                  const std::optional<ReferenceWheel>& wheel, bool commercial);
+    bool Commercial() const { return commercial_; }
     const rolvant::Alternative& At(int row) const { return sizes_[std::size_t(row)]; }
     // The row of this size, or -1 where the list has none.
     int RowOf(int rim, int width, int profile) const;
@@ -42,4 +44,5 @@ public:
 private:
     std::vector<rolvant::Alternative> sizes_;
     std::vector<QStringList> texts_;
+    bool commercial_ = false;
 };

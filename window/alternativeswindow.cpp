@@ -69,6 +69,14 @@ void AlternativesWindow::List()
     const auto figures = rolvant::ReadReference(*reference_, separator_).figures;
     if (figures && wheelWidth_)
         wheel = AlternativesModel::ReferenceWheel{figures->rim, *wheelWidth_};
+    // A commercial reference's sizes are commercial ones, whose rims their maker gives.
+    const bool commercial = pasted_ && pasted_->commercial;
+    onWheel->setEnabled(wheelWidth_.has_value() && !commercial);
+    onWheel->setToolTip(commercial    ? AlternativesWords::OnWheelCommercial()
+                        : wheelWidth_ ? QString()
+                                      : AlternativesWords::OnWheelUnknown());
+    if (commercial)
+        onWheel->setChecked(false);
     if (wheel && onWheel->isChecked())
         std::erase_if(list.sizes, [&wheel](const rolvant::Alternative& a) {
             return !rolvant::FitsWheel(a, wheel->rimDiameter, wheel->rimWidth);
@@ -88,7 +96,7 @@ void AlternativesWindow::List()
     cutLine->setVisible(!cutLine->text().isEmpty());
     requiredLine->setText(list.reference.All() ? AlternativesWords::Required(pasted_) : QString());
     requiredLine->setVisible(!requiredLine->text().isEmpty());
-    model_.SetSizes(std::move(list.sizes), separator_, wheel);
+    model_.SetSizes(std::move(list.sizes), separator_, wheel, commercial);
     const int row = model_.RowOf(rim, width, profile);
     MakeCurrent(row >= 0 ? sorted_.mapFromSource(model_.index(row, 0)).row() : 0);
     // A screen reader hears the count line as the table's description.
@@ -113,7 +121,7 @@ void AlternativesWindow::SetReferenceWheel(std::optional<double> width)
     // list of every size.
     if (!width)
         onWheel->setChecked(false);
-    onWheel->setEnabled(width.has_value());
+    onWheel->setEnabled(width.has_value() && !(pasted_ && pasted_->commercial));
     onWheel->setToolTip(width ? QString() : AlternativesWords::OnWheelUnknown());
     if (isVisible())
         List();
@@ -141,8 +149,10 @@ void AlternativesWindow::Take(const QModelIndex& index)
     if (!index.isValid())
         return;
     const rolvant::Alternative& a = model_.At(sorted_.mapToSource(index).row());
-    emit sizeChosen(
-        rolvant::Designation{.rim = double(a.rim), .width = a.width, .profile = a.profile});
+    emit sizeChosen(rolvant::Designation{.rim = double(a.rim),
+                                         .width = a.width,
+                                         .profile = a.profile,
+                                         .commercial = model_.Commercial()});
 }
 
 // The selected rows, in the order shown, under a line naming the reference

@@ -127,4 +127,15 @@ QString OnWheelUnknown()
                           "(Ctrl+J).");
 }
 
+QString OnWheelCommercial()
+{
+    return QStringLiteral("Felgi dla opon C podaje lista producenta opony; norma ISO 4000-1, z "
+                          "której program liczy felgi, dotyczy opon osobowych.");
+}
+
+QString MakersRims()
+{
+    return QStringLiteral("wg producenta");
+}
+
 } // namespace AlternativesWords

@@ -39,7 +39,12 @@ QString Required(const std::optional<rolvant::Designation>& reference);
 // The first line of the rows the window copies.
 QString AlternativesFor(const QString& referenceSize);
 
-// The tooltip of "Tylko na obecnej feldze" while the reference's rim width is not known.
+// The tooltip of "Tylko na obecnej feldze" while the reference's rim width is not known, and while
+// the reference is a commercial (C) tyre, whose rims the tyre's maker gives.
 QString OnWheelUnknown();
+QString OnWheelCommercial();
+
+// The "Felga" cell of a commercial (C) size: its maker's list, not ISO 4000-1's passenger rims.
+QString MakersRims();
 
 } // namespace AlternativesWords

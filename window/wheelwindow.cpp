@@ -102,12 +102,15 @@ void WheelWindow::Explain()
         return tyre ? std::optional(tyre->figures) : std::nullopt;
     };
     Worked& w = worked_;
-    w.reference =
-        rolvant::OnWheel(figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, true),
-                         Read(referenceOffset, rolvant::kOffsetRange, true));
-    w.candidate =
-        rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
-                         Read(candidateOffset, rolvant::kOffsetRange, true));
+    const auto commercial = [](const std::optional<Tyre>& tyre) {
+        return tyre && tyre->named.pasted && tyre->named.pasted->commercial;
+    };
+    w.reference = rolvant::OnWheel(
+        figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, true),
+        Read(referenceOffset, rolvant::kOffsetRange, true), commercial(reference_));
+    w.candidate = rolvant::OnWheel(
+        figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
+        Read(candidateOffset, rolvant::kOffsetRange, true), commercial(candidate_));
     // A pasted wheel on a tyre of another rim: its width and offset not used, and why.
     for (const Side side : {Side::Reference, Side::Candidate}) {
         const QString why = OffRim(side);
@@ -120,8 +123,8 @@ void WheelWindow::Explain()
             continue;
         width->SetUsed(false);
         offset->SetUsed(false);
-        on = rolvant::OnWheel(figures(side == Side::Reference ? reference_ : candidate_),
-                              std::nullopt, std::nullopt);
+        const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
+        on = rolvant::OnWheel(figures(tyre), std::nullopt, std::nullopt, commercial(tyre));
     }
     w.referencePattern = ReadPattern(referencePattern);
     w.candidatePattern = ReadPattern(candidatePattern);
@@ -173,7 +176,8 @@ void WheelWindow::Explain()
         };
         pair << WheelWords::ShiftUnknown({state(referenceWidth), state(referenceOffset),
                                           state(candidateWidth), state(candidateOffset),
-                                          reference_.has_value(), candidate_.has_value()});
+                                          reference_.has_value(), candidate_.has_value(),
+                                          w.reference.commercial || w.candidate.commercial});
         if (riseMm_)
             pair << WheelWords::RiseOnly(*riseMm_, sep);
     }

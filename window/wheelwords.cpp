@@ -63,6 +63,10 @@ QString FromHub(double mm, const QString& otherSide, const std::string& sep)
 QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QString& whyNotUsed,
                   const std::string& sep)
 {
+    if (on.commercial)
+        return QStringLiteral("Felgi dla %1: podaje je lista producenta opony; norma ISO 4000-1, z "
+                              "której program liczy felgi, dotyczy opon osobowych.")
+            .arg(size);
     if (!rolvant::AnyRimInRange(*on.rims))
         return QStringLiteral(
                    "Felgi dla %1: według normy ISO 4000-1 żadna o szerokości od %2 do %3 "
@@ -220,6 +224,9 @@ QString ShiftUnknown(const PositionInputs& in)
     if (empty.size() == 4)
         return QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.");
     QStringList parts;
+    if (in.commercial)
+        parts << QStringLiteral("program nie zna szerokości opony C na feldze; podaje ją producent "
+                                "opony");
     if (!in.referenceTyre)
         parts << QStringLiteral("popraw rozmiar wzorcowej opony w głównym oknie");
     if (!in.candidateTyre)

@@ -56,6 +56,7 @@ struct PositionInputs
 {
     BoxState referenceWidth, referenceOffset, candidateWidth, candidateOffset;
     bool referenceTyre, candidateTyre; // whether the main window can use each tyre
+    bool commercial;                   // either is a C tyre, whose width on a rim is not known
 };
 QString ShiftUnknown(const PositionInputs& inputs);
 QString Limits();
