@@ -38,6 +38,9 @@ struct BoltPattern
 inline constexpr Range kBoltsRange{3, true, 10, true};
 inline constexpr Range kPcdRange{98, true, 205, true};
 inline constexpr Range kBoreRange{50, true, 80, true};
+// A spacer between the hub and the candidate's wheel, in mm: the wheel then stands as if its ET
+// were its ET less the spacer.
+inline constexpr Range kSpacerRange{0, true, 30, true};
 
 // Reads a box's text as a bolt pattern, "5x112", "5 × 114,3", with `sep` the decimal separator;
 // nullopt where it is none. Whether its figures lie in the ranges is InRange's to say.

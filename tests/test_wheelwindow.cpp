@@ -33,6 +33,7 @@ private slots:
     void aWheelForAnotherRim();
     void aWheelOffItsTyresRim();
     void commercialTyre();
+    void spacer();
     void undoFromTheBoxPastedInto();
     void alternativesOnTheWheel();
     void copiedRows();
@@ -576,6 +577,31 @@ void TestWheelWindow::commercialTyre()
              qPrintable(Lines(window, "pairLines")));
 }
 
+// A spacer stands the candidate's wheel out as if its ET were less by it, and the lines say what
+// it takes to bolt it on; its row is copied.
+void TestWheelWindow::spacer()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"referenceWidth=5", "referenceOffset=35", "candidateWidth=5",
+                  "candidateOffset=35", "candidateSpacer=15"});
+    const QStringList lines = Lines(window, "pairLines").split(u'\n');
+    QVERIFY2(lines.contains(QStringLiteral("Dystans 15 mm: koło Tarkonu stoi jak z ET 20; śruby "
+                                           "muszą być dłuższe o 15 mm, albo dystans musi być "
+                                           "przykręcany do piasty.")),
+             qPrintable(lines.join(u'\n')));
+    QVERIFY(lines.contains(QStringLiteral("Zewnętrzna krawędź felgi: o 15 mm dalej na zewnątrz, w "
+                                          "stronę błotnika")));
+    QVERIFY(
+        lines.contains(QStringLiteral("Rozstaw kół na osi: szerszy o 30 mm, po 15 mm na stronę")));
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(9))->copyAllRequested();
+    QVERIFY(QGuiApplication::clipboard()->text().split(u'\n').contains(
+        QStringLiteral("Dystans\t\t\t15\tmm")));
+    Type(window, {"candidateSpacer=31"});
+    QVERIFY(!In(window, "candidateSpacer")->IsUsed());
+}
+
 // A wheel without its ET pasted into the ET box: Ctrl+Z there takes the whole paste back, the
 // width the user had typed and the ET left as it was.
 void TestWheelWindow::undoFromTheBoxPastedInto()
@@ -696,14 +722,15 @@ void TestWheelWindow::screenReader()
     // Tab from the first box on, through the boxes, the lines, to Zamknij.
     QStringList order;
     In(window, "referenceWidth")->setFocus();
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 14; ++i) {
         order << window->focusWidget()->objectName();
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePattern",
-                                 "referenceBore", "referencePressure", "candidateWidth",
-                                 "candidateOffset", "candidatePattern", "candidateBore",
-                                 "referenceLines", "candidateLines", "pairLines", "closeButton"}));
+    QCOMPARE(order,
+             (QStringList{"referenceWidth", "referenceOffset", "referencePattern", "referenceBore",
+                          "referencePressure", "candidateWidth", "candidateOffset",
+                          "candidatePattern", "candidateBore", "candidateSpacer", "referenceLines",
+                          "candidateLines", "pairLines", "closeButton"}));
     QCOMPARE(In(window, "referencePattern")->accessibleName(),
              QStringLiteral("Rozstaw śrub, Wzorcowa opona"));
     QCOMPARE(In(window, "candidateBore")->accessibleName(),

@@ -51,6 +51,9 @@ QString Accepted(Measure what, const std::string& sep)
                           Figure(rolvant::kBoltsRange.high, sep),
                           Figure(rolvant::kPcdRange.low, sep),
                           Figure(rolvant::kPcdRange.high, sep));
+    case Measure::Spacer:
+        return allowed + Span(rolvant::kSpacerRange, QStringLiteral("mm"), sep)
+               + QStringLiteral("; dystans między piastą a felgą Tarkonu");
     case Measure::Bore:
         return allowed + Span(rolvant::kBoreRange, QStringLiteral("mm"), sep)
                + QStringLiteral(", np. %1").arg(Figure(57.1, sep));
@@ -91,6 +94,9 @@ QString ProgramLimit(Measure what, const std::string& sep)
         return QStringLiteral(". Program liczy rozstaw od %1 do %2 śrub na okręgu %3 mm")
             .arg(Figure(rolvant::kBoltsRange.low, sep), Figure(rolvant::kBoltsRange.high, sep),
                  From(rolvant::kPcdRange, sep));
+    case Measure::Spacer:
+        return QStringLiteral(". Program liczy dystans %1 mm")
+            .arg(From(rolvant::kSpacerRange, sep));
     case Measure::Bore:
         return QStringLiteral(". Program liczy otwór centralny %1 mm")
             .arg(From(rolvant::kBoreRange, sep));

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 void WheelDrawing::SetSections(const std::optional<rolvant::WheelSection>& reference,
-                               const std::optional<rolvant::WheelSection>& candidate)
+                               const std::optional<rolvant::WheelSection>& candidate, double spacer)
 {
     reference_ = reference;
     candidate_ = candidate;
+    spacer_ = spacer;
     update();
 }
 
@@ -68,6 +69,13 @@ void WheelDrawing::paintEvent(QPaintEvent*)
         draw(*candidate_, true);
     if (reference_)
         draw(*reference_, false);
+    // The spacer, a disc against the hub face under the candidate's wheel.
+    if (candidate_ && spacer_ > 0) {
+        painter.setPen(QPen(colour(QPalette::Highlight), 1));
+        painter.setBrush(colour(QPalette::Highlight));
+        painter.drawRect(QRectF(point(0, candidate_->rimRadius * 0.8),
+                                point(spacer_, candidate_->rimRadius * 0.6)));
+    }
     // The hub face.
     painter.setPen(QPen(colour(QPalette::Text), 1));
     painter.drawLine(point(0, bottom), point(0, top));

@@ -20,8 +20,9 @@ public:
     using QWidget::QWidget;
 
     // Each wheel and its tyre, where they are known, as the core places them about the hub face.
+    // A spacer (mm) stands between the hub face and the candidate's wheel.
     void SetSections(const std::optional<rolvant::WheelSection>& reference,
-                     const std::optional<rolvant::WheelSection>& candidate);
+                     const std::optional<rolvant::WheelSection>& candidate, double spacer = 0);
 
     // The words on the drawing: the inner side's and the outer side's, the hub face's, which
     // outline is which, and what to type while no wheel is known.
@@ -39,5 +40,6 @@ protected:
 
 private:
     std::optional<rolvant::WheelSection> reference_, candidate_;
+    double spacer_ = 0;
     Labels labels_;
 };

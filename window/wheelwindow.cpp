@@ -28,6 +28,7 @@ WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
     configure(candidatePattern, Measure::BoltPattern, Side::Candidate);
     configure(referenceBore, Measure::Bore, Side::Reference);
     configure(candidateBore, Measure::Bore, Side::Candidate);
+    configure(candidateSpacer, Measure::Spacer, Side::Candidate);
     for (InputBox* box : {referencePattern, candidatePattern})
         box->SetFigureReader(
             [this](const std::string& text) -> std::optional<double> {
@@ -58,7 +59,7 @@ void WheelWindow::SetMenuActions(const QList<QAction*>& actions)
 {
     for (InputBox* box :
          {referenceWidth, candidateWidth, referenceOffset, candidateOffset, referencePattern,
-          candidatePattern, referenceBore, candidateBore, referencePressure})
+          candidatePattern, referenceBore, candidateBore, candidateSpacer, referencePressure})
         box->SetMenuActions(actions);
 }
 
@@ -108,9 +109,13 @@ void WheelWindow::Explain()
     w.reference = rolvant::OnWheel(
         figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, true),
         Read(referenceOffset, rolvant::kOffsetRange, true), commercial(reference_));
-    w.candidate = rolvant::OnWheel(
-        figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
-        Read(candidateOffset, rolvant::kOffsetRange, true), commercial(candidate_));
+    // A spacer stands the candidate's wheel out as if its ET were less by the spacer.
+    w.spacer = Read(candidateSpacer, rolvant::kSpacerRange, false);
+    const auto offset2 = Read(candidateOffset, rolvant::kOffsetRange, true);
+    w.candidate =
+        rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
+                         offset2 ? std::optional(*offset2 - w.spacer.value_or(0)) : std::nullopt,
+                         commercial(candidate_));
     // A pasted wheel on a tyre of another rim: its width and offset not used, and why.
     for (const Side side : {Side::Reference, Side::Candidate}) {
         const QString why = OffRim(side);
@@ -164,6 +169,8 @@ void WheelWindow::Explain()
     for (const QString& line : fits)
         if (!line.startsWith(QStringLiteral("Nie pasuje")))
             pair << line;
+    if (w.spacer && *w.spacer > 0)
+        pair << WheelWords::Spacer(*w.spacer, offset2, sep);
     w.shift.reset();
     if (w.reference.section && w.candidate.section && riseMm_)
         w.shift = rolvant::ShiftOf(*w.reference.section, *w.candidate.section, *riseMm_);
@@ -185,7 +192,7 @@ void WheelWindow::Explain()
     pairLines->setText(pair.join(u'\n'));
 
     // The drawing, wherever a tyre's wheel is known; a screen reader is told the pair's lines.
-    drawing->SetSections(w.reference.section, w.candidate.section);
+    drawing->SetSections(w.reference.section, w.candidate.section, w.spacer.value_or(0));
     drawing->setAccessibleDescription(WheelWords::DrawingDescription(
         pairLines->text(), w.reference.section || w.candidate.section));
 
@@ -262,8 +269,9 @@ QList<CopiedTable::Row> WheelWindow::Rows() const
 {
     const Worked& w = worked_;
     if (!w.reference.rimWidth && !w.reference.offset && !w.candidate.rimWidth && !w.candidate.offset
-        && !w.sticker && !w.referencePattern && !w.candidatePattern && !w.hub && !w.bore)
+        && !w.sticker && !w.referencePattern && !w.candidatePattern && !w.hub && !w.bore
+        && !w.spacer)
         return {};
     return WheelWords::Rows(w.reference, w.candidate, {w.referencePattern, w.candidatePattern},
-                            {w.hub, w.bore}, w.sticker, w.needed, w.shift, separator_);
+                            {w.hub, w.bore}, w.spacer, w.sticker, w.needed, w.shift, separator_);
 }

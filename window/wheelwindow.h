@@ -84,6 +84,7 @@ private:
         rolvant::TyreOnWheel reference, candidate;
         std::optional<rolvant::BoltPattern> referencePattern, candidatePattern;
         std::optional<double> hub, bore; // the reference's bore, the car's hub; the candidate's
+        std::optional<double> spacer;    // between the hub and the candidate's wheel, mm
         std::optional<double> sticker, needed;
         std::optional<rolvant::WheelShift> shift;
     };

@@ -178,6 +178,16 @@ QString PressureRead(double bar, const std::string& sep)
     return QStringLiteral("Odczytano: %1 bar").arg(Sticker(bar, sep));
 }
 
+QString Spacer(double mm, std::optional<double> offset, const std::string& sep)
+{
+    const QString stands = offset ? QStringLiteral("koło Tarkonu stoi jak z ET %1; ")
+                                        .arg(Words::RangeEnd(*offset - mm, sep))
+                                  : QString();
+    return QStringLiteral("Dystans %1 mm: %2śruby muszą być dłuższe o %1 mm, albo dystans musi być "
+                          "przykręcany do piasty.")
+        .arg(Figure(mm, sep), stands);
+}
+
 QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
 {
     const QString closer = QStringLiteral("bliżej zawieszenia");
@@ -351,7 +361,8 @@ QString TwoWheels(const std::string& sep)
 QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreOnWheel& c,
                              const PerTyre<std::optional<rolvant::BoltPattern>>& patterns,
                              const PerTyre<std::optional<double>>& bores,
-                             std::optional<double> sticker, std::optional<double> needed,
+                             std::optional<double> spacer, std::optional<double> sticker,
+                             std::optional<double> needed,
                              const std::optional<rolvant::WheelShift>& shift,
                              const std::string& sep)
 {
@@ -387,7 +398,8 @@ QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreO
     rows << row(QStringLiteral("Rozstaw śrub"), pattern(patterns.reference),
                 pattern(patterns.candidate), QString())
          << row(QStringLiteral("Otwór centralny"), figure(bores.reference), figure(bores.candidate),
-                mm);
+                mm)
+         << row(QStringLiteral("Dystans"), QString(), figure(spacer), mm);
     // Where each rim's edges stand from the hub face, inward and outward.
     const auto edge = [&sep](const std::optional<rolvant::WheelSection>& section, bool inner) {
         return section ? Tenths(inner ? section->rimInner : section->rimOuter, sep) : QString();

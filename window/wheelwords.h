@@ -44,6 +44,10 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
 // What a sticker pressure typed with its unit was read as: "Odczytano: 2,28 bar".
 QString PressureRead(double bar, const std::string& sep);
 
+// A spacer under the candidate's wheel: how it stands, as if its ET were less by the spacer, and
+// that the bolts must be longer by it, or the spacer bolted on to the hub.
+QString Spacer(double mm, std::optional<double> offset, const std::string& sep);
+
 // Where the candidate's wheel and tyre stand against the reference's, a line each, the sign said
 // in words; the tread's rise alone where the wheels are not known; and where the limits on it
 // come from.
@@ -94,12 +98,11 @@ template <class T> struct PerTyre
 {
     T reference, candidate;
 };
-QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& reference,
-                             const rolvant::TyreOnWheel& candidate,
-                             const PerTyre<std::optional<rolvant::BoltPattern>>& patterns,
-                             const PerTyre<std::optional<double>>& bores,
-                             std::optional<double> sticker, std::optional<double> needed,
-                             const std::optional<rolvant::WheelShift>& shift,
-                             const std::string& sep);
+QList<CopiedTable::Row>
+Rows(const rolvant::TyreOnWheel& reference, const rolvant::TyreOnWheel& candidate,
+     const PerTyre<std::optional<rolvant::BoltPattern>>& patterns,
+     const PerTyre<std::optional<double>>& bores, std::optional<double> spacer,
+     std::optional<double> sticker, std::optional<double> needed,
+     const std::optional<rolvant::WheelShift>& shift, const std::string& sep);
 
 } // namespace WheelWords

@@ -230,7 +230,7 @@ keys() {
 
 @test "Tab on reaches each tyre's lines and the pair's, each heard" {
     mark
-    keys Tab Tab Tab Tab Tab Tab
+    keys Tab Tab Tab Tab Tab Tab Tab
     heard "Felgi dla 165/70 R13: 4–5,5J, pomiarowa 5J"
     mark
     keys Tab
