@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <vector>
 
 namespace rolvant {
@@ -450,6 +451,28 @@ WheelReading ReadWheel(std::string_view text)
         if (IsWord(t, i, "et") || IsWord(t, i, "is") || IsWord(t, i, "offset"))
             reading.wheel->offset = Offset(t, i + 1);
     return reading;
+}
+
+std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text)
+{
+    const WheelReading wheel = ReadWheel(text);
+    if (!wheel.wheel)
+        return std::nullopt;
+    // The wheel's parts, as its reader takes them, set aside: its width and diameter, a bolt
+    // pattern ("5x112", which a tyre's reader would take for an inch size), a width with its J,
+    // the words before an offset or a bore with their figures, and a diameter with its inch mark.
+    static const std::regex parts(
+        "\\d+([.,]\\d+)?(\\s*(1\\s*/\\s*2|\u00BD))?\\s*j{0,2}\\s*(x|\u00D7)\\s*\\d+([.,]\\d+)?"
+        "(\\s*h\\d?)?(\\s*x\\s*-?\\d+([.,]\\d+)?)?"
+        "|\\d+([.,]\\d+)?(\\s*(1\\s*/\\s*2|\u00BD))?\\s*j\\b"
+        "|\\b(et|is|offset|cb|dia|pcd)\\s*-?\\d+([.,]\\d+)?"
+        "|\\d+\\s*(''|\"|\u2033)",
+        std::regex::icase);
+    const std::string rest = std::regex_replace(std::string(text), parts, " ");
+    const DesignationReading size = ReadDesignation(rest);
+    if (!size.size || size.size->rim != wheel.wheel->diameter)
+        return std::nullopt;
+    return CompleteWheel{*size.size, *wheel.wheel};
 }
 
 std::string WrittenWheel(const WheelDesignation& wheel)

@@ -221,6 +221,17 @@ struct WheelReading
 // different wheels, patterns or bores give why.
 WheelReading ReadWheel(std::string_view text);
 
+// A tyre with its wheel, as shops sell complete wheels: "Koła 16 5x112 6,5J ET50 205/55 R16 91V",
+// "Opony 205/55 R16 91V na felgach 6,5Jx16 ET46 5x112": the one tyre size the text holds once the
+// wheel's parts are set aside, and the one wheel. Nullopt unless it holds both, the wheel's
+// diameter the tyre's rim.
+struct CompleteWheel
+{
+    Designation size;
+    WheelDesignation wheel;
+};
+std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text);
+
 // The wheel written out as a maker writes it, "7.5Jx17 ET45 5x112 CB57.1"; reading it back gives
 // it again.
 std::string WrittenWheel(const WheelDesignation& wheel);

@@ -238,6 +238,11 @@ void TestAlternativesWindow::keyboard()
     QCOMPARE(Candidate(), QStringLiteral("155/75 R13"));
     QTest::keySequence(table, QKeySequence(QKeySequence::Undo));
     QCOMPARE(Candidate(), QStringLiteral("165/55 R15"));
+    // Each take undone in turn, back to the candidate typed before them; then redone in turn.
+    QTest::keySequence(table, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(Candidate(), QStringLiteral("185/60 R13"));
+    QTest::keySequence(table, QKeySequence(QKeySequence::Redo));
+    QCOMPARE(Candidate(), QStringLiteral("165/55 R15"));
     QTest::keySequence(table, QKeySequence(QKeySequence::Redo));
     QCOMPARE(Candidate(), QStringLiteral("155/75 R13"));
 }

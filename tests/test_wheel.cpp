@@ -37,6 +37,8 @@ private slots:
     void readsPatternAndBore_data();
     void readsPatternAndBore();
     void mounting();
+    void readsCompleteWheels_data();
+    void readsCompleteWheels();
     void readsPressure_data();
     void readsPressure();
     void halves_data();
@@ -374,6 +376,38 @@ void TestWheel::mounting()
     QVERIFY(*bore(57.1, 66.6).boreFits && bore(57.1, 66.6).rings);
     QVERIFY(!*bore(57.1, 56.1).boreFits);
     QVERIFY(!rolvant::MountingOf(std::nullopt, std::nullopt, std::nullopt, 57.1).boreFits);
+}
+
+void TestWheel::readsCompleteWheels_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("complete"); // "size | wheel" as written out; "" for none
+    QTest::newRow("wheels first") << "Koła 16 5x112 6,5J ET50 205/55 R16 91V"
+                                  << "205/55 R16 91V | 6.5Jx16 ET50 5x112";
+    QTest::newRow("the tyre first") << "Opony 205/55 R16 91V na felgach 6,5Jx16 ET46 5x112"
+                                    << "205/55 R16 91V | 6.5Jx16 ET46 5x112";
+    QTest::newRow("an inch mark and a bore")
+        << "Koła 17'' 225/45 R17 94W XL 7,5Jx17 ET45 5x112 57,1"
+        << "225/45 R17 94W XL | 7.5Jx17 ET45 5x112 CB57.1";
+    QTest::newRow("a wheel alone") << "7,5Jx17 ET45"
+                                   << "";
+    QTest::newRow("a size alone") << "205/55 R16 91V"
+                                  << "";
+    QTest::newRow("a wheel for another rim") << "205/55 R16 91V 7Jx17 ET45"
+                                             << "";
+}
+
+// A tyre with its wheel, as shops sell complete wheels.
+void TestWheel::readsCompleteWheels()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, complete);
+    const auto read = rolvant::ReadCompleteWheel(text.toStdString());
+    QCOMPARE(read.has_value(), !complete.isEmpty());
+    if (read)
+        QCOMPARE(QString::fromStdString(rolvant::WrittenDesignation(read->size) + " | "
+                                        + rolvant::WrittenWheel(read->wheel)),
+                 complete);
 }
 
 void TestWheel::readsPressure_data()

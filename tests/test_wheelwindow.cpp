@@ -34,6 +34,9 @@ private slots:
     void aWheelOffItsTyresRim();
     void commercialTyre();
     void spacer();
+    void completeWheel_data();
+    void completeWheel();
+    void pastesUndoneInTurn();
     void undoFromTheBoxPastedInto();
     void alternativesOnTheWheel();
     void copiedRows();
@@ -600,6 +603,62 @@ void TestWheelWindow::spacer()
         QStringLiteral("Dystans\t\t\t15\tmm")));
     Type(window, {"candidateSpacer=31"});
     QVERIFY(!In(window, "candidateSpacer")->IsUsed());
+}
+
+void TestWheelWindow::completeWheel_data()
+{
+    QTest::addColumn<bool>("intoTheWheelWindow"); // else into the main window's box
+    QTest::newRow("pasted into the main window") << false;
+    QTest::newRow("pasted into the wheel window") << true;
+}
+
+// A tyre with its wheel, as shops sell complete wheels, fills the tyre's size in the main window
+// and its wheel in the wheel window in one step, which one Ctrl+Z in either takes back.
+void TestWheelWindow::completeWheel()
+{
+    QFETCH(bool, intoTheWheelWindow);
+    const QString text = QStringLiteral("Koła 16 5x112 6,5J ET50 205/55 R16 91V");
+    if (!intoTheWheelWindow)
+        Paste(box(4), text);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    if (intoTheWheelWindow)
+        Paste(In(window, "candidateOffset"), text);
+    QCOMPARE((QStringList{box(2)->text(), box(4)->text(), box(6)->text()}),
+             (QStringList{"16", "205", "55"}));
+    QCOMPARE(In(window, "candidateWidth")->text(), local("6,5"));
+    QCOMPARE(In(window, "candidateOffset")->text(), QStringLiteral("50"));
+    QCOMPARE(In(window, "candidatePattern")->text(), QStringLiteral("5x112"));
+    QVERIFY(box(8)->toolTip().contains(QStringLiteral("Indeks nośności 91")));
+    QLineEdit* undoIn = intoTheWheelWindow ? box(4) : In(window, "candidatePattern");
+    undoIn->setFocus();
+    QTest::keySequence(undoIn, QKeySequence(QKeySequence::Undo));
+    QCOMPARE((QStringList{box(2)->text(), box(4)->text(), box(6)->text()}),
+             (QStringList{"13", "185", "60"}));
+    QCOMPARE(In(window, "candidateWidth")->text(), QString());
+    QCOMPARE(In(window, "candidatePattern")->text(), QString());
+}
+
+// Two pastes, then two Ctrl+Z, bring back what was there before the first; each redo puts one
+// back, its load and speed with it.
+void TestWheelWindow::pastesUndoneInTurn()
+{
+    Paste(box(4), QStringLiteral("205/55 R16 91V"));
+    Paste(box(4), QStringLiteral("225/45 R17 94W XL"));
+    const auto candidate = [this] {
+        return QStringList{box(2)->text(), box(4)->text(), box(6)->text()};
+    };
+    QTest::keySequence(box(4), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(candidate(), (QStringList{"16", "205", "55"}));
+    QVERIFY(box(8)->toolTip().contains(QStringLiteral("Indeks nośności 91")));
+    QTest::keySequence(box(4), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(candidate(), (QStringList{"13", "185", "60"}));
+    QTest::keySequence(box(4), QKeySequence(QKeySequence::Redo));
+    QCOMPARE(candidate(), (QStringList{"16", "205", "55"}));
+    QVERIFY(box(8)->toolTip().contains(QStringLiteral("Indeks nośności 91")));
+    QTest::keySequence(box(4), QKeySequence(QKeySequence::Redo));
+    QCOMPARE(candidate(), (QStringList{"17", "225", "45"}));
+    QVERIFY(box(8)->toolTip().contains(QStringLiteral("Indeks nośności 94")));
 }
 
 // A wheel without its ET pasted into the ET box: Ctrl+Z there takes the whole paste back, the

@@ -54,10 +54,11 @@ QAction* Command(QObject* owner, const QString& text, QKeyCombination key)
 
 } // namespace
 
-Companions::Companions(QWidget* main, const std::string& separator)
+Companions::Companions(QWidget* main, const std::string& separator, TyreFill* fill)
     : QObject(main)
     , main_(main)
     , separator_(separator)
+    , fill_(fill)
     , wheelAction_(Command(this, QStringLiteral("Felga, ET i ciśnienie…"), Qt::CTRL | Qt::Key_J))
     , alternativesAction_(
           Command(this, QStringLiteral("Zamienniki rozmiaru…"), Qt::CTRL | Qt::Key_R))
@@ -151,13 +152,18 @@ void Companions::ShowAlternatives()
     Open(alternatives_.get());
 }
 
-void Companions::ShowWheel()
+void Companions::MakeWheel()
 {
     if (!wheel_) {
-        wheel_ = std::make_unique<WheelWindow>(separator_, main_);
+        wheel_ = std::make_unique<WheelWindow>(separator_, fill_, main_);
         Adopt(wheel_.get());
         wheel_->SetMenuActions(Actions());
         FeedWheel();
+        wheel_->SetTyreFiller([this](Side side, const rolvant::Designation& size,
+                                     const WheelWindow::WheelBoxes& wheel) {
+            if (tyreFiller_)
+                tyreFiller_(side, size, wheel.boxes, wheel.texts);
+        });
         // The reference's rim width tells the alternatives which sizes go on its wheel.
         connect(wheel_.get(), &WheelWindow::objectionsChanged, this,
                 &Companions::wheelObjectionsChanged);
@@ -166,7 +172,26 @@ void Companions::ShowWheel()
                 alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
         });
     }
+}
+
+void Companions::ShowWheel()
+{
+    MakeWheel();
     Open(wheel_.get());
+}
+
+std::pair<std::vector<QLineEdit*>, std::vector<QString>>
+Companions::WheelBoxes(Side side, const rolvant::WheelDesignation& wheel)
+{
+    MakeWheel();
+    WheelWindow::WheelBoxes boxes = wheel_->BoxesFor(side, wheel);
+    return {std::move(boxes.boxes), std::move(boxes.texts)};
+}
+
+void Companions::WheelPasted(Side side, int diameter)
+{
+    if (wheel_)
+        wheel_->NotePasted(side, diameter);
 }
 
 void Companions::Open(QDialog* opening)

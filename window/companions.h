@@ -13,17 +13,23 @@
 #include "placement.h"
 #include "recalculation.h"
 #include "tyrefill.h"
+#include "wheel.h"
 
 #include <QHash>
 #include <QMargins>
 #include <QObject>
 #include <QSet>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <memory>
 #include <optional>
 
 class AlternativesWindow;
 class QAction;
+class QLineEdit;
 class QDialog;
 class QWidget;
 class WheelWindow;
@@ -33,7 +39,19 @@ class Companions : public QObject
     Q_OBJECT
 
 public:
-    Companions(QWidget* main, const std::string& separator);
+    // `fill` is the main window's, which the wheel window's boxes share.
+    Companions(QWidget* main, const std::string& separator, TyreFill* fill);
+
+    // The wheel window's boxes a complete wheel fills for a tyre, the window made, not shown, if
+    // it is not yet; and, once they are filled, that the wheel is this tyre's.
+    std::pair<std::vector<QLineEdit*>, std::vector<QString>>
+    WheelBoxes(Side side, const rolvant::WheelDesignation& wheel);
+    void WheelPasted(Side side, int diameter);
+    // What fills a tyre's size with its wheel's boxes in one step: the main window's.
+    using TyreFiller =
+        std::function<void(Side, const rolvant::Designation&, const std::vector<QLineEdit*>&,
+                           const std::vector<QString>&)>;
+    void SetTyreFiller(TyreFiller filler) { tyreFiller_ = std::move(filler); }
     ~Companions() override;
 
     // The commands that open each window, or raise the one there is, in the order every box's
@@ -97,8 +115,13 @@ private:
     // A window of ours just made: it answers both commands, and is placed again as it changes.
     void Adopt(QDialog* window);
 
+    // Makes the wheel window, where it is not made yet.
+    void MakeWheel();
+
     QWidget* main_;
     std::string separator_;
+    TyreFill* fill_;
+    TyreFiller tyreFiller_;
     QAction* wheelAction_;
     QAction* alternativesAction_;
     std::unique_ptr<AlternativesWindow> alternatives_;

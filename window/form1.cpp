@@ -29,7 +29,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , separator_(QLocale::system().decimalPoint().toStdString())
-    , companions_(new Companions(this, separator_))
+    , companions_(new Companions(this, separator_, &fill_))
 {
     setupUi(this);
 
@@ -64,6 +64,9 @@ Form1::Form1(QWidget* parent)
     connect(companions_, &Companions::sizeChosen, this,
             [this](const rolvant::Designation& size) { FillTyre(Side::Candidate, size); });
     connect(companions_, &Companions::undoRequested, this, [this] { fill_.Undo(Text2); });
+    companions_->SetTyreFiller(
+        [this](Side side, const rolvant::Designation& size, const std::vector<QLineEdit*>& boxes,
+               const std::vector<QString>& texts) { FillTyre(side, size, boxes, texts); });
     connect(companions_, &Companions::redoRequested, this, [this] { fill_.Redo(Text2); });
     // The candidate's box the alternatives were opened from takes the focus back as they close.
     connect(companions_, &Companions::alternativesOpening, this, [this] {
@@ -259,6 +262,13 @@ std::array<InputBox*, 3> Form1::TyreBoxes(Side side) const
 
 InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
 {
+    // A tyre with its wheel fills the tyre and the wheel window's boxes in one step.
+    if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString())) {
+        const auto [boxes, texts] = companions_->WheelBoxes(side, complete->wheel);
+        FillTyre(side, complete->size, boxes, texts);
+        companions_->WheelPasted(side, complete->wheel.diameter);
+        return {true, {}};
+    }
     const auto reading = rolvant::ReadDesignation(text.toStdString());
     if (reading.size)
         FillTyre(side, *reading.size);
@@ -272,12 +282,15 @@ InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
 
 // The three figures as if typed, in one step that one undo takes back; then
 // the pass again, for what the designation says besides its figures.
-void Form1::FillTyre(Side side, const rolvant::Designation& size)
+void Form1::FillTyre(Side side, const rolvant::Designation& size,
+                     const std::vector<QLineEdit*>& wheelBoxes,
+                     const std::vector<QString>& wheelTexts)
 {
     const auto figure = [this](double x) { return FromUtf8(rolvant::NumberToText(x, separator_)); };
     const auto boxes = TyreBoxes(side);
     fill_.Fill(side, {boxes[0], boxes[1], boxes[2]},
-               {figure(size.rim), figure(size.width), figure(size.profile)}, size);
+               {figure(size.rim), figure(size.width), figure(size.profile)}, size, wheelBoxes,
+               wheelTexts);
     Oblicz();
 }
 

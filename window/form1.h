@@ -79,7 +79,10 @@ private:
     InputBox::PasteTaken PasteSize(Side side, const QString& text);
     // Fills a tyre's three boxes with a pasted size, each as if typed, and keeps what else the
     // designation says of the tyre.
-    void FillTyre(Side side, const rolvant::Designation& size);
+    // A complete wheel's boxes in the wheel window are filled in the same step.
+    void FillTyre(Side side, const rolvant::Designation& size,
+                  const std::vector<QLineEdit*>& wheelBoxes = {},
+                  const std::vector<QString>& wheelTexts = {});
     // A tyre's three input boxes: rim, width, profile.
     std::array<InputBox*, 3> TyreBoxes(Side side) const;
     // The candidate's box the alternatives window was opened from, or its rim box, focused again.

@@ -19,6 +19,8 @@ InputBox::InputBox(QWidget* parent)
     // Connected before anyone else can be, so that a paste's note is settled
     // before the window recalculates on the same change.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (fill_)
+            fill_->Changed(this);
         if (pasteNote_.isEmpty())
             return;
         if (pasteLeft_.isNull())

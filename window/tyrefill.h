@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 
@@ -24,28 +26,33 @@ struct NamedTyre
     std::optional<rolvant::Designation> pasted;
 };
 
-// The last fill of either tyre's boxes, and the designation each tyre was last filled from.
+// The fills of either tyre's boxes, and the designation each was filled from.
 class TyreFill : public BoxFill
 {
 public:
     // Writes the texts into one tyre's boxes (rim, width, profile), as BoxFill does, and keeps
-    // the designation they were filled from.
+    // the designation they were filled from. A complete wheel's boxes, `wheelBoxes`, are filled
+    // in the same step.
     void Fill(Side side, const std::array<QLineEdit*, 3>& boxes,
-              const std::array<QString, 3>& texts, const rolvant::Designation& designation);
+              const std::array<QString, 3>& texts, const rolvant::Designation& designation,
+              const std::vector<QLineEdit*>& wheelBoxes = {},
+              const std::vector<QString>& wheelTexts = {});
 
-    // The designation the tyre's boxes were last filled from, while all three still show what it
-    // filled them with. The first call that finds any of them changed drops it for good, so that
-    // typing a figure back does not bring it back; only the fill's own undo keeps it, for the redo
-    // that puts the fill back.
+    // The designation of the tyre's latest fill in place, while all three of its boxes still show
+    // what it filled them with. The first call that finds any of them changed by other than an
+    // undo or a redo drops it for good, so that typing a figure back does not bring it back; an
+    // undo brings back the fill before it, with its designation, and a redo the one it took back.
     std::optional<rolvant::Designation> Kept(Side side);
 
 private:
     struct Filled
     {
+        std::size_t step; // the fill's number among all fills of boxes
+        Side side;
         rolvant::Designation designation;
         std::array<QLineEdit*, 3> boxes;
         std::array<QString, 3> texts;
+        bool dropped = false;
     };
-    // Each tyre's last fill, reference first.
-    std::array<std::optional<Filled>, 2> kept_;
+    std::vector<Filled> filled_;
 };

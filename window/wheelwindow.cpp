@@ -7,16 +7,17 @@
 
 #include <algorithm>
 
-WheelWindow::WheelWindow(const std::string& separator, QWidget* parent)
+WheelWindow::WheelWindow(const std::string& separator, BoxFill* fill, QWidget* parent)
     : QDialog(parent)
     , separator_(separator)
+    , fill_(fill)
 {
     setupUi(this);
     const std::string& sep = separator_;
     using BoxWords::Measure;
     const auto configure = [&](InputBox* box, Measure what, Side side) {
         box->Configure(
-            BoxWords::Accepted(what, sep), BoxWords::ProgramLimit(what, sep), sep, &fill_,
+            BoxWords::Accepted(what, sep), BoxWords::ProgramLimit(what, sep), sep, fill_,
             [this, side, box](const QString& text) { return PasteWheel(side, box, text); });
         connect(box, &QLineEdit::textChanged, this, &WheelWindow::Explain);
     };
@@ -222,6 +223,14 @@ QString WheelWindow::OffRim(Side side) const
 
 InputBox::PasteTaken WheelWindow::PasteWheel(Side side, InputBox* into, const QString& text)
 {
+    // A tyre with its wheel fills the tyre's size in the main window and the wheel here, in one
+    // step.
+    if (tyreFiller_)
+        if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString())) {
+            tyreFiller_(side, complete->size, BoxesFor(side, complete->wheel));
+            NotePasted(side, complete->wheel.diameter);
+            return {true, {}};
+        }
     const rolvant::WheelReading reading = rolvant::ReadWheel(text.toStdString());
     if (reading.problem)
         return {false, *reading.problem == rolvant::WheelProblem::TwoPatterns
@@ -233,36 +242,45 @@ InputBox::PasteTaken WheelWindow::PasteWheel(Side side, InputBox* into, const QS
     const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
     if (tyre && wheel.diameter != tyre->figures.rim)
         return {false, WheelWords::NotForTyre(wheel.diameter, tyre->figures.rim, separator_)};
+    WheelBoxes fill = BoxesFor(side, wheel);
+    // The box pasted into is one of the fill's, so that its undo takes the whole paste back.
+    if (std::find(fill.boxes.cbegin(), fill.boxes.cend(), into) == fill.boxes.cend()) {
+        fill.boxes.push_back(into);
+        fill.texts.push_back(into->text());
+    }
+    fill_->Fill(fill.boxes, fill.texts);
+    NotePasted(side, wheel.diameter);
+    return {true, {}};
+}
+
+WheelWindow::WheelBoxes WheelWindow::BoxesFor(Side side, const rolvant::WheelDesignation& wheel)
+{
     const auto figure = [this](double x) {
         return Words::FromUtf8(rolvant::NumberToText(x, separator_));
     };
-    InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
-    InputBox* offset = side == Side::Reference ? referenceOffset : candidateOffset;
-    // Its width and whichever of its offset, bolt pattern and bore it gives, in one step.
-    std::vector<QLineEdit*> boxes = {width};
-    std::vector<QString> texts = {figure(wheel.width)};
+    const bool reference = side == Side::Reference;
+    WheelBoxes fill{{reference ? referenceWidth : candidateWidth}, {figure(wheel.width)}};
     if (wheel.offset) {
-        boxes.push_back(offset);
-        texts.push_back(figure(*wheel.offset));
+        fill.boxes.push_back(reference ? referenceOffset : candidateOffset);
+        fill.texts.push_back(figure(*wheel.offset));
     }
     if (wheel.pattern) {
-        boxes.push_back(side == Side::Reference ? referencePattern : candidatePattern);
-        texts.push_back(
+        fill.boxes.push_back(reference ? referencePattern : candidatePattern);
+        fill.texts.push_back(
             QStringLiteral("%1x%2").arg(wheel.pattern->bolts).arg(figure(wheel.pattern->pcd)));
     }
     if (wheel.bore) {
-        boxes.push_back(side == Side::Reference ? referenceBore : candidateBore);
-        texts.push_back(figure(*wheel.bore));
+        fill.boxes.push_back(reference ? referenceBore : candidateBore);
+        fill.texts.push_back(figure(*wheel.bore));
     }
-    // The box pasted into is one of the fill's, so that its undo takes the whole paste back.
-    if (std::find(boxes.cbegin(), boxes.cend(), into) == boxes.cend()) {
-        boxes.push_back(into);
-        texts.push_back(into->text());
-    }
-    fill_.Fill(boxes, texts);
-    pasted_[std::size_t(side)] = PastedWheel{wheel.diameter, width->text()};
+    return fill;
+}
+
+void WheelWindow::NotePasted(Side side, int diameter)
+{
+    const InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
+    pasted_[std::size_t(side)] = PastedWheel{diameter, width->text()};
     Explain();
-    return {true, {}};
 }
 
 QList<CopiedTable::Row> WheelWindow::Rows() const

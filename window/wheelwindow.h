@@ -17,6 +17,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <vector>
+
 #include <optional>
 #include <string>
 
@@ -25,7 +28,23 @@ class WheelWindow : public QDialog, private Ui::WheelWindow
     Q_OBJECT
 
 public:
-    explicit WheelWindow(const std::string& separator, QWidget* parent = nullptr);
+    // `fill` is the fill of every box of ours, so that a complete wheel's tyre and wheel are one
+    // step, which an undo in any of their boxes takes back.
+    WheelWindow(const std::string& separator, BoxFill* fill, QWidget* parent = nullptr);
+
+    // A wheel's boxes of a tyre and the texts it fills them with: its width, and whichever of its
+    // offset, bolt pattern and bore it gives.
+    struct WheelBoxes
+    {
+        std::vector<QLineEdit*> boxes;
+        std::vector<QString> texts;
+    };
+    WheelBoxes BoxesFor(Side side, const rolvant::WheelDesignation& wheel);
+    // A wheel of this diameter has just filled a tyre's boxes.
+    void NotePasted(Side side, int diameter);
+    // What fills a tyre's size and its wheel in one step, as a complete wheel pasted here does.
+    using TyreFiller = std::function<void(Side, const rolvant::Designation&, const WheelBoxes&)>;
+    void SetTyreFiller(TyreFiller filler) { tyreFiller_ = std::move(filler); }
 
     // A tyre as the main window's pass used it: its name and its figures.
     struct Tyre
@@ -98,5 +117,6 @@ private:
         QString width;
     };
     std::optional<PastedWheel> pasted_[2];
-    BoxFill fill_;
+    BoxFill* fill_;
+    TyreFiller tyreFiller_;
 };
