@@ -223,19 +223,24 @@ keys() {
     mark
     keys Tab Tab
     heard "Rozstaw śrub, Wzorcowa opona"
+    keys 5 x 1 1 2
     mark
     keys Tab
     heard "Otwór centralny, Wzorcowa opona"
 }
 
-@test "Tab on reaches each tyre's lines and the pair's, each heard" {
+@test "another bolt pattern for the candidate: Tab reaches the lines, the pair's opening with it" {
     mark
-    keys Tab Tab Tab Tab Tab Tab Tab
+    keys Tab Tab Tab Tab
+    heard "Rozstaw śrub, Tarkon"
+    keys 5 x 1 0 0
+    mark
+    keys Tab Tab Tab
     heard "Felgi dla 165/70 R13: 4–5,5J, pomiarowa 5J"
     mark
     keys Tab
     heard "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J"
     mark
     keys Tab
-    heard "Ciśnienia nie da się policzyć: wklej pełne oznaczenie wzorcowej opony 165/70 R13"
+    heard "Nie pasuje: rozstaw śrub 5"
 }
