@@ -31,7 +31,6 @@ public:
         QString inner, outer, hub, legend, empty;
     };
     void SetLabels(const Labels& labels);
-    const Labels& GetLabels() const { return labels_; }
 
     QSize sizeHint() const override { return {260, 170}; }
 

@@ -41,9 +41,7 @@ WheelWindow::WheelWindow(const std::string& separator, BoxFill* fill, QWidget* p
     referencePressure->SetFigureReader(
         [this](const std::string& text) { return rolvant::ReadPressure(text, separator_); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    drawing->SetLabels({WheelWords::DrawingInner(), WheelWords::DrawingOuter(),
-                        WheelWords::DrawingHub(), WheelWords::DrawingLegend(),
-                        WheelWords::DrawingEmpty()});
+    drawing->SetLabels(WheelWords::DrawingLabels());
     Explain();
 }
 

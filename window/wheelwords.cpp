@@ -261,35 +261,17 @@ QString Limits()
         "samochodu.");
 }
 
-QString DrawingInner()
+WheelDrawing::Labels DrawingLabels()
 {
-    return QStringLiteral("← zawieszenie");
-}
-
-QString DrawingOuter()
-{
-    return QStringLiteral("błotnik →");
-}
-
-QString DrawingHub()
-{
-    return QStringLiteral("piasta");
-}
-
-QString DrawingLegend()
-{
-    return QStringLiteral("kontur: wzorcowa, wypełnienie: Tarkon");
-}
-
-QString DrawingEmpty()
-{
-    return QStringLiteral("Wpisz szerokość felgi i ET koła, by zobaczyć jego przekrój.");
+    return {QStringLiteral("← zawieszenie"), QStringLiteral("błotnik →"), QStringLiteral("piasta"),
+            QStringLiteral("kontur: wzorcowa, wypełnienie: Tarkon"),
+            QStringLiteral("Wpisz szerokość felgi i ET koła, by zobaczyć jego przekrój.")};
 }
 
 QString DrawingDescription(const QString& pairLines, bool anyWheel)
 {
     if (!anyWheel)
-        return DrawingEmpty();
+        return DrawingLabels().empty;
     return QStringLiteral("Przekrój kół i opon w skali: po lewej strona zawieszenia, po prawej "
                           "błotnika, pionowa linia to powierzchnia przylgowa piasty; wzorcowa "
                           "opona i felga w konturze, Tarkon wypełniony.\n")

@@ -9,6 +9,7 @@
 #include "copiedtable.h"
 #include "tyrefill.h"
 #include "wheel.h"
+#include "wheeldrawing.h"
 
 #include <QList>
 #include <QString>
@@ -67,11 +68,7 @@ QString Limits();
 
 // The drawing's words: "← zawieszenie", "błotnik →", "piasta", which outline is which, and what to
 // type while no wheel is known; and what a screen reader is told of it.
-QString DrawingInner();
-QString DrawingOuter();
-QString DrawingHub();
-QString DrawingLegend();
-QString DrawingEmpty();
+WheelDrawing::Labels DrawingLabels();
 QString DrawingDescription(const QString& pairLines, bool anyWheel);
 
 // Whether the candidate's wheel bolts onto the car, a line each where it is known: a bolt pattern
