@@ -118,16 +118,6 @@ QStringList Companions::WheelObjections() const
     return wheel_ ? wheel_->Objections() : QStringList();
 }
 
-bool Companions::AlternativesShown() const
-{
-    return alternatives_ && alternatives_->isVisible();
-}
-
-bool Companions::WheelShown() const
-{
-    return wheel_ && wheel_->isVisible();
-}
-
 // A row taken there goes into the candidate's boxes by the way a pasted size does, and its undo
 // and redo are the candidate's.
 void Companions::ShowAlternatives()

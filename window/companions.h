@@ -80,10 +80,6 @@ public:
     // opened.
     QStringList WheelObjections() const;
 
-    // Whether each window is shown now.
-    bool AlternativesShown() const;
-    bool WheelShown() const;
-
     // Closes both, as the main window closes.
     void CloseAll();
 
