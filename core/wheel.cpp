@@ -108,6 +108,14 @@ Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<B
     return m;
 }
 
+std::optional<double> ReadOffset(std::string_view text, std::string_view sep)
+{
+    std::string plain(text);
+    for (std::size_t at; (at = plain.find("\u2212")) != std::string::npos;)
+        plain.replace(at, 3, "-");
+    return TextToNumber(plain, sep);
+}
+
 bool InHalves(double x)
 {
     return std::isfinite(x) && 2 * x == std::round(2 * x);

@@ -60,6 +60,10 @@ struct Mounting
 Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<BoltPattern>& wheel,
                     std::optional<double> hub, std::optional<double> bore);
 
+// An offset (ET) as a box's text gives it, the minus sign written as '-' or as the real one
+// (U+2212), as the box's own tooltip writes it; nullopt where it is no number.
+std::optional<double> ReadOffset(std::string_view text, std::string_view sep);
+
 // Whether x is a whole number or a half, as rim widths and offsets are written.
 bool InHalves(double x);
 

@@ -39,6 +39,7 @@ private slots:
     void mounting();
     void readsCompleteWheels_data();
     void readsCompleteWheels();
+    void readsOffset();
     void readsPressure_data();
     void readsPressure();
     void halves_data();
@@ -408,6 +409,16 @@ void TestWheel::readsCompleteWheels()
         QCOMPARE(QString::fromStdString(rolvant::WrittenDesignation(read->size) + " | "
                                         + rolvant::WrittenWheel(read->wheel)),
                  complete);
+}
+
+// An offset with the real minus sign, as the box's tooltip writes its range.
+void TestWheel::readsOffset()
+{
+    QCOMPARE(rolvant::ReadOffset("\u221210", ","), std::optional(-10.0));
+    QCOMPARE(rolvant::ReadOffset(" \u221252,5", ","), std::optional(-52.5));
+    QCOMPARE(rolvant::ReadOffset("-10", ","), std::optional(-10.0));
+    QCOMPARE(rolvant::ReadOffset("45", ","), std::optional(45.0));
+    QVERIFY(!rolvant::ReadOffset("\u2212", ","));
 }
 
 void TestWheel::readsPressure_data()

@@ -34,6 +34,7 @@ private slots:
     void aWheelOffItsTyresRim();
     void commercialTyre();
     void spacer();
+    void realMinusSign();
     void completeWheel_data();
     void completeWheel();
     void pastesUndoneInTurn();
@@ -661,6 +662,20 @@ void TestWheelWindow::pastesUndoneInTurn()
     QVERIFY(box(8)->toolTip().contains(QStringLiteral("Indeks nośności 94")));
 }
 
+// An offset written with the real minus sign, as the box's own tooltip writes its range, is read.
+void TestWheelWindow::realMinusSign()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"referenceWidth=5", "referenceOffset=35", "candidateWidth=5"});
+    InputBox* offset = In(window, "candidateOffset");
+    offset->setText(QStringLiteral("\u221215"));
+    QVERIFY(offset->IsUsed());
+    QVERIFY2(
+        Lines(window, "pairLines").contains(QStringLiteral("Rozstaw kół na osi: szerszy o 100 mm")),
+        qPrintable(Lines(window, "pairLines")));
+}
+
 // A wheel without its ET pasted into the ET box: Ctrl+Z there takes the whole paste back, the
 // width the user had typed and the ET left as it was.
 void TestWheelWindow::undoFromTheBoxPastedInto()
@@ -676,6 +691,13 @@ void TestWheelWindow::undoFromTheBoxPastedInto()
     QCOMPARE(In(window, "candidateWidth")->text(), local("7,5"));
     QCOMPARE(offset->text(), QStringLiteral("45"));
     QCOMPARE(In(window, "candidatePattern")->text(), QString());
+    // A wheel pasted into its width box is undone from its bore box, which it did not fill.
+    Paste(In(window, "candidateWidth"), QStringLiteral("8Jx17 ET40"));
+    InputBox* bore = In(window, "candidateBore");
+    bore->setFocus();
+    QTest::keySequence(bore, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(In(window, "candidateWidth")->text(), local("7,5"));
+    QCOMPARE(offset->text(), QStringLiteral("45"));
 }
 
 // The alternatives name each size's rims, and once the reference's wheel is

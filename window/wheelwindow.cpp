@@ -25,6 +25,9 @@ WheelWindow::WheelWindow(const std::string& separator, BoxFill* fill, QWidget* p
     configure(candidateWidth, Measure::RimWidth, Side::Candidate);
     configure(referenceOffset, Measure::Offset, Side::Reference);
     configure(candidateOffset, Measure::Offset, Side::Candidate);
+    for (InputBox* box : {referenceOffset, candidateOffset})
+        box->SetFigureReader(
+            [this](const std::string& text) { return rolvant::ReadOffset(text, separator_); });
     configure(referencePattern, Measure::BoltPattern, Side::Reference);
     configure(candidatePattern, Measure::BoltPattern, Side::Candidate);
     configure(referenceBore, Measure::Bore, Side::Reference);
@@ -62,13 +65,15 @@ void WheelWindow::SetMenuActions(const QList<QAction*>& actions)
         box->SetMenuActions(actions);
 }
 
-std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range, bool halves)
+std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range, bool halves,
+                                        const InputBox::FigureReader& read)
 {
     if (box->text().trimmed().isEmpty()) {
         box->SetUsed(true);
         return std::nullopt;
     }
-    const auto figure = rolvant::TextToNumber(box->text().toStdString(), separator_);
+    const std::string text = box->text().toStdString();
+    const auto figure = read ? read(text) : rolvant::TextToNumber(text, separator_);
     const bool used = figure && range.Contains(*figure) && (!halves || rolvant::InHalves(*figure));
     box->SetUsed(used);
     return used ? figure : std::nullopt;
@@ -102,15 +107,18 @@ void WheelWindow::Explain()
         return tyre ? std::optional(tyre->figures) : std::nullopt;
     };
     Worked& w = worked_;
+    const InputBox::FigureReader offsetReader = [this](const std::string& text) {
+        return rolvant::ReadOffset(text, separator_);
+    };
     const auto commercial = [](const std::optional<Tyre>& tyre) {
         return tyre && tyre->named.pasted && tyre->named.pasted->commercial;
     };
     w.reference = rolvant::OnWheel(
         figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, true),
-        Read(referenceOffset, rolvant::kOffsetRange, true), commercial(reference_));
+        Read(referenceOffset, rolvant::kOffsetRange, true, offsetReader), commercial(reference_));
     // A spacer stands the candidate's wheel out as if its ET were less by the spacer.
     w.spacer = Read(candidateSpacer, rolvant::kSpacerRange, false);
-    const auto offset2 = Read(candidateOffset, rolvant::kOffsetRange, true);
+    const auto offset2 = Read(candidateOffset, rolvant::kOffsetRange, true, offsetReader);
     w.candidate =
         rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
                          offset2 ? std::optional(*offset2 - w.spacer.value_or(0)) : std::nullopt,
@@ -241,11 +249,17 @@ InputBox::PasteTaken WheelWindow::PasteWheel(Side side, InputBox* into, const QS
     if (tyre && wheel.diameter != tyre->figures.rim)
         return {false, WheelWords::NotForTyre(wheel.diameter, tyre->figures.rim, separator_)};
     WheelBoxes fill = BoxesFor(side, wheel);
-    // The box pasted into is one of the fill's, so that its undo takes the whole paste back.
-    if (std::find(fill.boxes.cbegin(), fill.boxes.cend(), into) == fill.boxes.cend()) {
-        fill.boxes.push_back(into);
-        fill.texts.push_back(into->text());
-    }
+    // Every box of the tyre's wheel, the one pasted into among them, is one of the fill's, those
+    // it does not write left as they are, so that an undo in any takes the whole paste back.
+    const bool reference = side == Side::Reference;
+    for (InputBox* box : {reference ? referenceWidth : candidateWidth,
+                          reference ? referenceOffset : candidateOffset,
+                          reference ? referencePattern : candidatePattern,
+                          reference ? referenceBore : candidateBore, into})
+        if (std::find(fill.boxes.cbegin(), fill.boxes.cend(), box) == fill.boxes.cend()) {
+            fill.boxes.push_back(box);
+            fill.texts.push_back(box->text());
+        }
     fill_->Fill(fill.boxes, fill.texts);
     NotePasted(side, wheel.diameter);
     return {true, {}};

@@ -80,7 +80,8 @@ private:
     void Explain();
     // A box's figure where it reads, lies in the range and, where asked, goes in halves; an
     // empty box is not known, and not marked.
-    std::optional<double> Read(InputBox* box, const rolvant::Range& range, bool halves);
+    std::optional<double> Read(InputBox* box, const rolvant::Range& range, bool halves,
+                               const InputBox::FigureReader& read = {});
     // The sticker's pressure, in bar, read with its unit where one is typed, which the box then
     // says it read it as.
     std::optional<double> ReadSticker();
