@@ -21,6 +21,7 @@ private slots:
     void eachTyresRims();
     void whereTheWheelStands();
     void drawing();
+    void drawingLabels();
     void pressure_data();
     void pressure();
     void badInput_data();
@@ -225,6 +226,40 @@ void TestWheelWindow::drawing()
                             .arg(shot.width())
                             .arg(inside)
                             .arg(outside)));
+}
+
+// The drawing's words stand on it: while no wheel is known, what to type, in the middle; with a
+// wheel, each side named above the section, left and right, and which outline is which below.
+void TestWheelWindow::drawingLabels()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    auto* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));
+    QPalette palette = drawing->palette();
+    for (QPalette::ColorGroup group : kGroups) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, QColor(255, 0, 255));
+        palette.setColor(group, QPalette::Highlight, Qt::white);
+    }
+    drawing->setPalette(palette);
+    // Magenta ink within a part of the drawing, given as fractions of its width and height.
+    const auto ink = [drawing](double left, double top, double right, double bottom) {
+        const QImage shot = drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = int(top * shot.height()); y < int(bottom * shot.height()); ++y)
+            for (int x = int(left * shot.width()); x < int(right * shot.width()); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                sum += std::max(0, std::min(qRed(p), qBlue(p)) - qGreen(p));
+            }
+        return sum;
+    };
+    QVERIFY(ink(0.2, 0.4, 0.8, 0.6) > 0);
+    QCOMPARE(ink(0, 0, 0.2, 0.15), 0.0);
+    Type(window, {"referenceWidth=6,5", "referenceOffset=45"});
+    const double band = double(drawing->fontMetrics().height()) / drawing->height();
+    QVERIFY2(ink(0, 0, 0.25, band) > 0, "the suspension's side named above, on the left");
+    QVERIFY2(ink(0.75, 0, 1, band) > 0, "the wing's side named above, on the right");
+    QVERIFY2(ink(0.3, 1 - band, 0.7, 1) > 0, "which outline is which, below");
 }
 
 void TestWheelWindow::pressure_data()
