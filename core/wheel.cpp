@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <vector>
 
 namespace rolvant {
@@ -238,6 +237,7 @@ struct WheelToken
     std::string text; // a word in lower case
     double value = 0; // a figure's
     bool fraction = false;
+    std::size_t begin = 0, end = 0; // where it stands in the text, in bytes
 };
 
 bool IsSign(const std::vector<WheelToken>& t, std::size_t i, std::string_view sign)
@@ -257,10 +257,12 @@ std::vector<WheelToken> JoinHalves(const std::vector<WheelToken>& t)
                              && t[i + 3].kind == WheelToken::Figure && t[i + 3].value == 2
                              && !t[i + 3].fraction;
         if (whole && oneHalf) {
-            joined.push_back({WheelToken::Figure, {}, t[i].value + 0.5, true});
+            joined.push_back(
+                {WheelToken::Figure, {}, t[i].value + 0.5, true, t[i].begin, t[i + 3].end});
             i += 3;
         } else if (whole && IsSign(t, i + 1, "1/2")) {
-            joined.push_back({WheelToken::Figure, {}, t[i].value + 0.5, true});
+            joined.push_back(
+                {WheelToken::Figure, {}, t[i].value + 0.5, true, t[i].begin, t[i + 1].end});
             i += 1;
         } else {
             joined.push_back(t[i]);
@@ -274,6 +276,7 @@ std::vector<WheelToken> WheelTokens(std::string_view text)
     std::vector<WheelToken> tokens;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = text[i];
+        const std::size_t start = i, before = tokens.size();
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
             ++i;
         } else if (text.substr(i).starts_with("\u00D7")) { // ×, as in "5×112"
@@ -324,6 +327,10 @@ std::vector<WheelToken> WheelTokens(std::string_view text)
         } else {
             tokens.push_back({WheelToken::Sign, std::string(1, char(c))});
             ++i;
+        }
+        if (tokens.size() > before) {
+            tokens.back().begin = start;
+            tokens.back().end = i;
         }
     }
     return JoinHalves(tokens);
@@ -466,17 +473,41 @@ std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text)
     const WheelReading wheel = ReadWheel(text);
     if (!wheel.wheel)
         return std::nullopt;
-    // The wheel's parts, as its reader takes them, set aside: its width and diameter, a bolt
-    // pattern ("5x112", which a tyre's reader would take for an inch size), a width with its J,
-    // the words before an offset or a bore with their figures, and a diameter with its inch mark.
-    static const std::regex parts(
-        "\\d+([.,]\\d+)?(\\s*(1\\s*/\\s*2|\u00BD))?\\s*j{0,2}\\s*(x|\u00D7)\\s*\\d+([.,]\\d+)?"
-        "(\\s*h\\d?)?(\\s*x\\s*-?\\d+([.,]\\d+)?)?"
-        "|\\d+([.,]\\d+)?(\\s*(1\\s*/\\s*2|\u00BD))?\\s*j\\b"
-        "|\\b(et|is|offset|cb|dia|pcd)\\s*-?\\d+([.,]\\d+)?"
-        "|\\d+\\s*(''|\"|\u2033)",
-        std::regex::icase);
-    const std::string rest = std::regex_replace(std::string(text), parts, " ");
+    // The wheel's parts set aside, so that the tyre's reader meets only the tyre's: each "x" with
+    // the figures either side (a width and diameter, a bolt pattern, which it would take for an
+    // inch size), a "J" with its width, the words before an offset or a bore with their figures,
+    // and a diameter with its inch mark.
+    const std::vector<WheelToken> t = WheelTokens(text);
+    std::vector<bool> aside(t.size(), false);
+    const auto figure = [&t](std::size_t i) {
+        return i < t.size() && t[i].kind == WheelToken::Figure;
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool times = IsWord(t, i, "x") || IsWord(t, i, "jx") || IsWord(t, i, "jjx");
+        const bool j = IsWord(t, i, "j") || IsWord(t, i, "jj");
+        const bool marker = IsWord(t, i, "et") || IsWord(t, i, "is") || IsWord(t, i, "offset")
+                            || IsWord(t, i, "cb") || IsWord(t, i, "dia") || IsWord(t, i, "pcd");
+        if (times || j || marker)
+            aside[i] = true;
+        if ((times || j) && i > 0 && figure(i - 1))
+            aside[i - 1] = true;
+        if (times && i > 1 && (IsWord(t, i - 1, "j") || IsWord(t, i - 1, "jj")) && figure(i - 2))
+            aside[i - 2] = true;
+        if ((times || marker) && figure(i + 1))
+            aside[i + 1] = true;
+        if (marker && IsSign(t, i + 1, "-") && figure(i + 2))
+            aside[i + 1] = aside[i + 2] = true;
+        const bool inch =
+            IsSign(t, i + 1, "\"") || (IsSign(t, i + 1, "'") && IsSign(t, i + 2, "'"));
+        if (figure(i) && inch)
+            aside[i] = aside[i + 1] = true;
+        if (figure(i) && inch && IsSign(t, i + 1, "'"))
+            aside[i + 2] = true;
+    }
+    std::string rest(text);
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (aside[i])
+            rest.replace(t[i].begin, t[i].end - t[i].begin, t[i].end - t[i].begin, ' ');
     const DesignationReading size = ReadDesignation(rest);
     if (!size.size || size.size->rim != wheel.wheel->diameter)
         return std::nullopt;
