@@ -109,9 +109,12 @@ Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<B
 
 std::optional<double> ReadOffset(std::string_view text, std::string_view sep)
 {
-    std::string plain(text);
-    for (std::size_t at; (at = plain.find("\u2212")) != std::string::npos;)
-        plain.replace(at, 3, "-");
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool minus = text.substr(i).starts_with("\u2212");
+        plain.push_back(minus ? '-' : text[i]);
+        i += minus ? 3 : 1;
+    }
     return TextToNumber(plain, sep);
 }
 
@@ -507,7 +510,8 @@ std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text)
     std::string rest(text);
     for (std::size_t i = 0; i < t.size(); ++i)
         if (aside[i])
-            rest.replace(t[i].begin, t[i].end - t[i].begin, t[i].end - t[i].begin, ' ');
+            std::fill(rest.begin() + std::ptrdiff_t(t[i].begin),
+                      rest.begin() + std::ptrdiff_t(t[i].end), ' ');
     const DesignationReading size = ReadDesignation(rest);
     if (!size.size || size.size->rim != wheel.wheel->diameter)
         return std::nullopt;
