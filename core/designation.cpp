@@ -359,12 +359,118 @@ std::optional<DesignationProblem> Attempt(const std::vector<Token>& tokens, std:
     return std::nullopt;
 }
 
+// A production date found among the tokens, and the tokens it and its words span, [first, end).
+struct DateFound
+{
+    ProductionDate date;
+    std::size_t first, end;
+};
+
+std::string TwoDigits(int x)
+{
+    return {char('0' + x / 10 % 10), char('0' + x % 10)};
+}
+
+ProductionDate WeekAndYear(int week, int year)
+{
+    return {ProductionDate::Form::WeekAndYear, week, year, TwoDigits(week) + TwoDigits(year)};
+}
+
+// The DOT code after "DOT" at `i`: its groups of letters and digits, each apart from the next, up
+// to the first of four digits alone, its date; one of three digits alone is a code from before
+// 2000.
+std::optional<DateFound> DotDate(const std::vector<Token>& tokens, std::size_t i)
+{
+    std::size_t j = i + 1;
+    if (j < tokens.size() && tokens[j].IsSign(':'))
+        ++j;
+    for (int group = 0; group < 5 && j < tokens.size(); ++group) {
+        std::size_t end = j;
+        while (end < tokens.size() && tokens[end].kind != Token::Sign
+               && (end == j || !tokens[end].spaced))
+            ++end;
+        if (end == j)
+            return std::nullopt;
+        const Token& t = tokens[j];
+        // A figure glued to a slash after it is a size's width, no DOT code's.
+        const bool width = end < tokens.size() && tokens[end].IsSign('/') && !tokens[end].spaced;
+        if (end == j + 1 && t.IsFigure(4))
+            return DateFound{WeekAndYear(t.Value() / 100, 2000 + t.Value() % 100), i, end};
+        if (end == j + 1 && t.IsFigure(3) && !width)
+            return DateFound{
+                {ProductionDate::Form::BeforeYear2000, 0, 0, std::string(t.text)}, i, end};
+        std::size_t length = 0;
+        for (std::size_t k = j; k < end; ++k)
+            length += tokens[k].text.size();
+        if (length > 4 || width)
+            return std::nullopt;
+        j = end;
+    }
+    return std::nullopt;
+}
+
+// A shop's words for the date at `i`: "data produkcji" with "23/2019", "23/19" or the DOT code's
+// four digits (a year alone where they read as one, "2023"), or "rok produkcji" with a year.
+std::optional<DateFound> ShopDate(const std::vector<Token>& tokens, std::size_t i)
+{
+    const auto at = [&tokens](std::size_t k) { return k < tokens.size() ? &tokens[k] : nullptr; };
+    const bool date = tokens[i].Is(Token::Word, "data");
+    if (!(date || tokens[i].Is(Token::Word, "rok")) || !at(i + 1)
+        || !at(i + 1)->Is(Token::Word, "produkcji"))
+        return std::nullopt;
+    std::size_t j = i + 2;
+    if (at(j) && at(j)->IsSign(':'))
+        ++j;
+    const Token* first = at(j);
+    if (!first || first->kind != Token::Number)
+        return std::nullopt;
+    const Token* slash = at(j + 1);
+    const Token* second = at(j + 2);
+    const bool alone = !slash || slash->spaced || slash->kind == Token::Sign;
+    if (date && first->text.size() <= 2 && slash && slash->IsSign('/') && second
+        && (second->IsFigure(2) || second->IsFigure(4))) {
+        const int year = second->IsFigure(2) ? 2000 + second->Value() : second->Value();
+        return DateFound{WeekAndYear(first->Value(), year), i, j + 3};
+    }
+    if (!first->IsFigure(4) || !alone || (slash && slash->IsSign('/')))
+        return std::nullopt;
+    // Four digits that read as a year of this century say the year whichever they mean: a DOT
+    // code's "2019" is week 20 of 2019.
+    if (!date || first->text.starts_with("20"))
+        return DateFound{
+            {ProductionDate::Form::YearOnly, 0, first->Value(), std::string(first->text)},
+            i,
+            j + 1};
+    return DateFound{WeekAndYear(first->Value() / 100, 2000 + first->Value() % 100), i, j + 1};
+}
+
+// The first production date the text gives, if any.
+std::optional<DateFound> ProductionDateIn(const std::vector<Token>& tokens)
+{
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].Is(Token::Word, "dot"))
+            if (auto found = DotDate(tokens, i))
+                return found;
+        if (auto found = ShopDate(tokens, i))
+            return found;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 DesignationReading ReadDesignation(std::string_view text)
 {
     const std::string plain = Plain(text);
-    const std::vector<Token> tokens = Tokens(plain);
+    std::vector<Token> tokens = Tokens(plain);
+    // The date's tokens are set aside, so that no size or mark is read from them.
+    const std::optional<DateFound> date = ProductionDateIn(tokens);
+    if (date) {
+        if (date->end < tokens.size())
+            tokens[date->end].spaced = true;
+        tokens.erase(tokens.begin() + std::ptrdiff_t(date->first),
+                     tokens.begin() + std::ptrdiff_t(date->end));
+    }
     std::optional<Designation> found;
     std::optional<DesignationProblem> problem;
     for (Cursor c{tokens, 0}; c.i < tokens.size();) {
@@ -387,8 +493,11 @@ DesignationReading ReadDesignation(std::string_view text)
     }
     if (found && problem)
         return {std::nullopt, DesignationProblem::TwoSizes};
-    if (found)
+    if (found) {
+        if (date)
+            found->made = date->date;
         return {std::move(found), std::nullopt};
+    }
     return {std::nullopt, problem};
 }
 
@@ -413,6 +522,18 @@ std::string WrittenDesignation(const Designation& d)
     }
     for (const std::string& mark : d.marks)
         written += ' ' + mark;
+    if (d.made) {
+        using Form = ProductionDate::Form;
+        const ProductionDate& made = *d.made;
+        if (made.form == Form::BeforeYear2000)
+            written += " DOT " + made.code;
+        else if (made.form == Form::YearOnly)
+            written += " rok produkcji " + std::to_string(made.year);
+        else if (made.year >= 2000 && made.year <= 2099)
+            written += " DOT " + made.code;
+        else
+            written += " data produkcji " + TwoDigits(made.week) + "/" + std::to_string(made.year);
+    }
     return written;
 }
 

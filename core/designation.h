@@ -17,6 +17,24 @@ struct ServiceDescription
     bool inBrackets;              // written in brackets, as "(100Y)"
 };
 
+// When a tyre was made, as its DOT code's last four digits write it (week, then year: "2319"), or
+// a shop's words for it ("data produkcji 23/2019", "rok produkcji 2023"); the figures as written,
+// which tyreage.h judges.
+struct ProductionDate
+{
+    enum class Form {
+        WeekAndYear,   // "DOT 2319", "data produkcji 23/2019"
+        YearOnly,      // "rok produkcji 2023"
+        BeforeYear2000 // a three-digit DOT code, "DOT 239": week and a year's last digit, not read
+    };
+    Form form;
+    int week = 0;     // as written, 0 to 99, for WeekAndYear
+    int year = 0;     // in four digits, for WeekAndYear and YearOnly
+    std::string code; // the DOT code's digits: "2319", "0724" for week 7 of 2024, "239"
+
+    bool operator==(const ProductionDate&) const = default;
+};
+
 // What a designation gives: the three figures, and what else it says of the tyre.
 struct Designation
 {
@@ -27,6 +45,7 @@ struct Designation
     bool zr = false;         // "ZR" in place of "R": a tyre for above 240 km/h
     bool commercial = false; // "C" or "LT" after the rim or the service, "LT" before the width
     std::vector<std::string> marks = {}; // the words after it, upper case: "XL", "M+S", "3PMSF"
+    std::optional<ProductionDate> made = std::nullopt; // where the text gives when it was made
 };
 
 // Whether the designation carries this mark after it ("XL", "M+S", "3PMSF").
@@ -54,10 +73,15 @@ struct DesignationReading
 // takes a figure around it as part of it, and keeps the service description and the marks after it
 // (under one name each: "XL", "M+S", "3PMSF"). A text with two sizes, or one that is not
 // whole, gives why.
+// The tyre's production date is read from anywhere in the text, the first one given: the DOT code
+// ("DOT 2319", "DOT: 0724", "DOT HW8U D4DR 2217", its date the group of four digits), "data
+// produkcji" with a week and a year ("23/2019", "23/19") or the four digits, and "rok produkcji"
+// with a year; its figures are never taken for a size's.
 DesignationReading ReadDesignation(std::string_view text);
 
-// The designation written out as a sidewall writes it, "205/55 ZR16C (91V) XL M+S": the width in
-// three digits, the profile and each load index in at least two; reading it back gives it again.
+// The designation written out as a sidewall writes it, "205/55 ZR16C (91V) XL M+S DOT 2319": the
+// width in three digits, the profile and each load index in at least two, a year alone as "rok
+// produkcji 2023"; reading it back gives it again.
 std::string WrittenDesignation(const Designation& d);
 
 } // namespace rolvant

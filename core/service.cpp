@@ -89,14 +89,79 @@ std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
                         HasMark(candidate, "XL") && !HasMark(reference, "XL")};
 }
 
-Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service)
+std::optional<int> LoadPermilleAt(const SpeedRating& rating, int kmh)
 {
-    if (service && !service->Enough())
+    // Where the load starts to fall, and by how many per mille for each km/h above it.
+    int full = rating.kmh, fall = 0;
+    if (rating.kmh == 240)
+        full = 210, fall = 3;
+    else if (rating.kmh == 270)
+        full = 240, fall = 5;
+    else if (rating.kmh == 300)
+        full = 270, fall = 5;
+    if (kmh > rating.kmh)
+        return std::nullopt;
+    return 1000 - fall * std::max(0, kmh - full);
+}
+
+CarLoad LoadForCar(const std::optional<Designation>& tyre, const Car& car)
+{
+    using Kind = CarLoad::Kind;
+    CarLoad load{.kind = Kind::NotKnown, .kmh = car.topSpeedKmh, .carriesHalfAxle = std::nullopt};
+    if (tyre && tyre->zr && !tyre->service) {
+        load.kind = Kind::MakerRates;
+        return load;
+    }
+    const auto rating = tyre ? RatingOf(*tyre) : std::nullopt;
+    if (!rating)
+        return load;
+    int kmh = car.topSpeedKmh.value_or(0);
+    // A snowflake winter tyre of Q or above may be slower than the car, with a sticker of its top
+    // speed in the driver's view: the car is then held to that speed.
+    if (kmh > rating->speed.kmh && HasMark(*tyre, "3PMSF") && rating->speed.kmh >= kLowestWinterKmh
+        && !rating->speed.above) {
+        kmh = rating->speed.kmh;
+        load.kmh = kmh;
+        load.winterHeld = true;
+    }
+    const auto permille = LoadPermilleAt(rating->speed, kmh);
+    if (!permille) {
+        load.kind =
+            rating->speed.above && kmh > rating->speed.kmh ? Kind::MakerRates : Kind::TooSlow;
+        return load;
+    }
+    load.kind = Kind::Carried;
+    load.permille = *permille;
+    load.kg = rating->kg * *permille / 1000;
+    // Twice the load against the axle, in kg per mille, so that no fraction is rounded.
+    if (car.axleKg)
+        load.carriesHalfAxle = 2 * rating->kg * *permille >= *car.axleKg * 1000;
+    return load;
+}
+
+std::optional<int> LowestIndexForCar(const SpeedRating& rating, const Car& car)
+{
+    if (!car.axleKg)
+        return std::nullopt;
+    const auto permille = LoadPermilleAt(rating, car.topSpeedKmh.value_or(0));
+    if (!permille)
+        return std::nullopt;
+    for (std::size_t i = 0; i < kLoadKg.size(); ++i)
+        if (2 * kLoadKg[i] * *permille >= *car.axleKg * 1000)
+            return kFirstLoadIndex + int(i);
+    return std::nullopt;
+}
+
+Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service,
+                             const std::optional<CarLoad>& candidateOnCar)
+{
+    if ((service && !service->Enough()) || (candidateOnCar && candidateOnCar->Fails()))
         return Replacement::TooWeakOrSlow;
+    const bool winter =
+        (service && service->winterLowerSpeed) || (candidateOnCar && candidateOnCar->winterHeld);
     switch (diameter) {
     case Fit::WithinReplacementBand:
-        return service && service->winterLowerSpeed ? Replacement::FitsAsWinterTyre
-                                                    : Replacement::Fits;
+        return winter ? Replacement::FitsAsWinterTyre : Replacement::Fits;
     case Fit::WithinRuleOfThumb:
         return Replacement::Borderline;
     case Fit::Outside:

@@ -5,6 +5,7 @@
 
 #include "designation.h"
 #include "meaning.h"
+#include "recalculation.h"
 
 #include <optional>
 
@@ -77,8 +78,64 @@ enum class Replacement {
     TooWeakOrSlow     // its load or its speed is not enough
 };
 
+// The car, from its papers: its top speed (km/h) and the permitted load of its heavier axle (kg),
+// each where given.
+struct Car
+{
+    std::optional<int> topSpeedKmh;
+    std::optional<int> axleKg;
+
+    bool Any() const { return topSpeedKmh || axleKg; }
+};
+
+// The figures the program takes for a car, each in whole units: a top speed from 60 to 350 km/h,
+// an axle load from 200 to 3000 kg.
+inline constexpr Range kTopSpeedRange{60, true, 350, true};
+inline constexpr Range kAxleLoadRange{200, true, 3000, true};
+
+// The share of its load index's load a tyre carries at a speed, in per mille, by ETRTO's table as
+// the handbook "Automotive Engineering: Powertrain, Chassis System and Vehicle Body" (Elsevier,
+// Fig. 10.1-14) reproduces it:
+// - all of it up to the symbol's own top speed, and for V, W and Y up to 210, 240 and 270 km/h;
+// - above that linearly less: to 910 at 240 km/h for V, to 850 at 270 for W and at 300 for Y;
+// - nullopt above the symbol's own top speed, which the tyre is not for, and for "(Y)" above 300
+//   km/h, where its maker rates it.
+std::optional<int> LoadPermilleAt(const SpeedRating& rating, int kmh);
+
+// What one tyre carries on the car, at its top speed where that is given.
+struct CarLoad
+{
+    enum class Kind {
+        Carried,    // the table gives it: `kg` at `kmh`, `permille` of its load index's
+        TooSlow,    // the car is faster than the tyre's speed symbol allows
+        MakerRates, // ZR without a service description, or "(Y)" above 300 km/h: the maker's to say
+        NotKnown    // no load index in the table, or no speed symbol
+    };
+    Kind kind;
+    std::optional<int> kmh; // the speed it is judged at: the car's top speed, none where not given
+    int permille = 1000;    // of the load index's load
+    int kg = 0;             // carried there, whole kg rounded down
+    // A snowflake winter tyre slower than the car, allowed with a sticker of its top speed, and so
+    // judged at that speed.
+    bool winterHeld = false;
+    // Whether it carries half the axle load there, exactly; none where the axle or its load is not
+    // known.
+    std::optional<bool> carriesHalfAxle;
+
+    // Whether the car's figures find it wanting: too slow, or too weak for half the axle.
+    bool Fails() const { return kind == Kind::TooSlow || carriesHalfAxle == false; }
+};
+CarLoad LoadForCar(const std::optional<Designation>& tyre, const Car& car);
+
+// The lowest load index whose load, at the car's top speed on a tyre of this speed rating, carries
+// half its axle; nullopt where the axle is not given, the car is faster than the rating allows, or
+// no index in the table carries it.
+std::optional<int> LowestIndexForCar(const SpeedRating& rating, const Car& car);
+
 // Judges the replacement from its diameter's fit and, where both tyres' are known, its load and
-// speed.
-Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service);
+// speed; and, where the car's figures are given, the candidate's load on it: one too slow for the
+// car, or too weak for half its axle at its top speed, does not fit either.
+Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service,
+                             const std::optional<CarLoad>& candidateOnCar = std::nullopt);
 
 } // namespace rolvant

@@ -20,6 +20,8 @@ private slots:
     void serviceAndMarks();
     void writtenOut_data();
     void writtenOut();
+    void productionDate_data();
+    void productionDate();
 };
 
 void TestDesignation::accepted_data()
@@ -253,6 +255,15 @@ void TestDesignation::writtenOut_data()
                                                 << "205/55 R16 94V XL";
     QTest::newRow("a load index in brackets") << "205/55 R16 (91)"
                                               << "205/55 R16 (91)";
+    QTest::newRow("a shop's week and year as the DOT code")
+        << "205/55 R16 91V data produkcji 7/2024"
+        << "205/55 R16 91V DOT 0724";
+    QTest::newRow("a year alone") << "Rok produkcji: 2023 205/55 R16"
+                                  << "205/55 R16 rok produkcji 2023";
+    QTest::newRow("a three-digit code") << "205/55 R16 DOT 239"
+                                        << "205/55 R16 DOT 239";
+    QTest::newRow("a year of another century") << "205/55 R16 data produkcji 23/2119"
+                                               << "205/55 R16 data produkcji 23/2119";
 }
 
 // A size written out reads back as the very same designation.
@@ -267,6 +278,89 @@ void TestDesignation::writtenOut()
     const auto again = ReadDesignation(out);
     QVERIFY(again.size);
     QCOMPARE(rolvant::WrittenDesignation(*again.size), out);
+}
+
+void TestDesignation::productionDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("date"); // form, week, year and code; empty where none is read
+    QTest::addColumn<QString>("size"); // as written out, where the text holds one
+    QTest::newRow("the DOT code's four digits") << "205/55 R16 91V DOT 2319"
+                                                << "week 23 2019 2319"
+                                                << "205/55 R16 91V DOT 2319";
+    QTest::newRow("a full DOT code") << "DOT HW8U D4DR 2217 205/55 R16"
+                                     << "week 22 2017 2217"
+                                     << "205/55 R16 DOT 2217";
+    QTest::newRow("a colon, and week 7") << "205/55 R16 DOT: 0724"
+                                         << "week 7 2024 0724"
+                                         << "205/55 R16 DOT 0724";
+    QTest::newRow("glued to DOT") << "DOT2319"
+                                  << "week 23 2019 2319"
+                                  << "";
+    QTest::newRow("a shop's week and year") << "205/55 R16, data produkcji 23/2019"
+                                            << "week 23 2019 2319"
+                                            << "205/55 R16 DOT 2319";
+    QTest::newRow("a shop's week and two-digit year") << "Data produkcji: 23/19 205/55 R16"
+                                                      << "week 23 2019 2319"
+                                                      << "205/55 R16 DOT 2319";
+    QTest::newRow("a shop's DOT digits") << "data produkcji 2319"
+                                         << "week 23 2019 2319"
+                                         << "";
+    // "2023" as a DOT code is week 20 of 2023: the year is 2023 whichever it means.
+    QTest::newRow("a shop's year-like digits") << "data produkcji 2023"
+                                               << "year 2023 2023"
+                                               << "";
+    QTest::newRow("a year alone") << "rok produkcji 2023"
+                                  << "year 2023 2023"
+                                  << "";
+    QTest::newRow("a three-digit code") << "DOT XB 239"
+                                        << "before2000 239"
+                                        << "";
+    QTest::newRow("week 00, kept for its age to refuse") << "DOT 0019"
+                                                         << "week 0 2019 0019"
+                                                         << "";
+    QTest::newRow("the first date of two") << "DOT 2319 DOT 2420"
+                                           << "week 23 2019 2319"
+                                           << "";
+    // The date's words and figures are no size's, nor marks.
+    QTest::newRow("a C in the DOT code is no commercial tyre") << "205/55 R16 91V DOT 4C 2B 2319"
+                                                               << "week 23 2019 2319"
+                                                               << "205/55 R16 91V DOT 2319";
+    QTest::newRow("a size right after DOT") << "DOT 205/55 R16 91V"
+                                            << ""
+                                            << "205/55 R16 91V";
+    QTest::newRow("no date") << "205/55 R16 91V DOT"
+                             << ""
+                             << "205/55 R16 91V";
+    QTest::newRow("no figure after the words") << "data produkcji nieznana 205/55 R16"
+                                               << ""
+                                               << "205/55 R16";
+}
+
+// The production date is read from the text's words, wherever they stand, and never taken for a
+// size's figures.
+void TestDesignation::productionDate()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, date);
+    QFETCH(QString, size);
+    // A date alone is read with any size: give it one where the row has none.
+    const std::string pasted = text.toStdString() + (size.isEmpty() ? " 205/55 R16" : "");
+    const auto reading = ReadDesignation(pasted);
+    QVERIFY(reading.size);
+    if (!size.isEmpty())
+        QCOMPARE(QString::fromStdString(rolvant::WrittenDesignation(*reading.size)), size);
+    QString read;
+    if (const auto& made = reading.size->made) {
+        using Form = rolvant::ProductionDate::Form;
+        const QString code = QString::fromStdString(made->code);
+        read = made->form == Form::WeekAndYear
+                   ? QStringLiteral("week %1 %2 %3").arg(made->week).arg(made->year).arg(code)
+               : made->form == Form::YearOnly
+                   ? QStringLiteral("year %1 %2").arg(made->year).arg(code)
+                   : QStringLiteral("before2000 %1").arg(code);
+    }
+    QCOMPARE(read, date);
 }
 
 QTEST_APPLESS_MAIN(TestDesignation)

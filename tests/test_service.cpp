@@ -20,6 +20,12 @@ private slots:
     void judgement();
     void replacement_data();
     void replacement();
+    void loadAtSpeed_data();
+    void loadAtSpeed();
+    void onCar_data();
+    void onCar();
+    void lowestIndex_data();
+    void lowestIndex();
 };
 
 // Every index from 60 to 140 with its kg, ten to a line, and the ends beyond.
@@ -214,6 +220,22 @@ void TestService::replacement_data()
         << "205/55 R16 94W" << outside << int(Replacement::DoesNotFit);
     QTest::newRow("unknown: by the diameter") << "205/55 R16"
                                               << "205/55 R16 87V" << band << int(Replacement::Fits);
+    // The car's top speed and axle, "@232/1150" after the candidate, can only add bad news.
+    QTest::newRow("as strong as the reference, too weak for the axle at the top speed")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V @232/1150" << band << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("strong enough for the axle there")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V @230/1150" << thumb << int(Replacement::Borderline);
+    QTest::newRow("a car faster than both")
+        << "205/55 R16 91H"
+        << "205/55 R16 91H @232/0" << band << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("weaker than the reference, though it carries the axle")
+        << "205/55 R16 91V"
+        << "205/55 R16 88V @200/1000" << band << int(Replacement::TooWeakOrSlow);
+    QTest::newRow("a winter tyre the car's speed holds to its own")
+        << "205/55 R16 94W"
+        << "205/55 R16 94V 3PMSF @250/1100" << band << int(Replacement::FitsAsWinterTyre);
 }
 
 // The verdict's opening judges the whole replacement: the worse of its diameter and its load and
@@ -224,11 +246,164 @@ void TestService::replacement()
     QFETCH(QString, candidate);
     QFETCH(int, fit);
     QFETCH(int, judged);
+    std::optional<rolvant::CarLoad> onCar;
+    if (const qsizetype at = candidate.indexOf(u'@'); at >= 0) {
+        const QStringList car = candidate.mid(at + 1).split(u'/');
+        candidate.truncate(at);
+        const int kmh = car[0].toInt(), axle = car[1].toInt();
+        onCar = rolvant::LoadForCar(
+            ReadDesignation(candidate.toStdString()).size,
+            {kmh ? std::optional(kmh) : std::nullopt, axle ? std::optional(axle) : std::nullopt});
+    }
     const auto r = ReadDesignation(reference.toStdString());
     const auto c = ReadDesignation(candidate.toStdString());
     QVERIFY(r.size && c.size);
-    QCOMPARE(int(rolvant::JudgeReplacement(rolvant::Fit(fit), JudgeLoadAndSpeed(*r.size, *c.size))),
+    QCOMPARE(int(rolvant::JudgeReplacement(rolvant::Fit(fit), JudgeLoadAndSpeed(*r.size, *c.size),
+                                           onCar)),
              judged);
+}
+
+void TestService::loadAtSpeed_data()
+{
+    QTest::addColumn<QString>("symbol"); // "(Y)" for Y in brackets
+    QTest::addColumn<int>("kmh");
+    QTest::addColumn<int>("permille"); // -1 where the table does not give it
+    // ETRTO's points, as the handbook's table gives them.
+    const std::tuple<const char*, int, int> table[] = {
+        {"V", 210, 1000}, {"V", 220, 970}, {"V", 230, 940}, {"V", 240, 910},
+        {"W", 240, 1000}, {"W", 250, 950}, {"W", 260, 900}, {"W", 270, 850},
+        {"Y", 270, 1000}, {"Y", 280, 950}, {"Y", 290, 900}, {"Y", 300, 850}};
+    for (const auto& [symbol, kmh, permille] : table)
+        QTest::addRow("%s at %d", symbol, kmh) << symbol << kmh << permille;
+    // Between the points, in a straight line.
+    QTest::newRow("V at 232, between the points") << "V" << 232 << 934;
+    QTest::newRow("W at 255") << "W" << 255 << 925;
+    // Below where it falls, all of it; above the symbol's top, nothing the table gives.
+    QTest::newRow("V well below") << "V" << 120 << 1000;
+    QTest::newRow("W at V's falling speeds") << "W" << 230 << 1000;
+    QTest::newRow("H up to its own top") << "H" << 210 << 1000;
+    QTest::newRow("H above it") << "H" << 211 << -1;
+    QTest::newRow("T above it") << "T" << 200 << -1;
+    QTest::newRow("V above it") << "V" << 241 << -1;
+    QTest::newRow("Y above it") << "Y" << 301 << -1;
+    QTest::newRow("(Y) as Y up to 300") << "(Y)" << 300 << 850;
+    QTest::newRow("(Y) above 300: its maker's to rate") << "(Y)" << 310 << -1;
+}
+
+void TestService::loadAtSpeed()
+{
+    QFETCH(QString, symbol);
+    QFETCH(int, kmh);
+    QFETCH(int, permille);
+    const bool brackets = symbol.startsWith(u'(');
+    const auto rating = rolvant::SpeedRatingOf(symbol.at(brackets ? 1 : 0).toLatin1(), brackets);
+    QVERIFY(rating);
+    const auto found = rolvant::LoadPermilleAt(*rating, kmh);
+    QCOMPARE(found.value_or(-1), permille);
+}
+
+void TestService::onCar_data()
+{
+    QTest::addColumn<QString>("tyre"); // as pasted; empty for none
+    QTest::addColumn<int>("kmh");      // the car's top speed, 0 where not given
+    QTest::addColumn<int>("axle");     // its heavier axle's load, 0 where not given
+    QTest::addColumn<QString>("judged");
+    // The worked example: 205/55 R16 91V, 615 kg, on an axle of 1150 kg, 575 kg a wheel.
+    QTest::newRow("up to 210 km/h, all 615 kg")
+        << "205/55 R16 91V" << 210 << 1150 << "615 kg (1000) at 210 carries";
+    QTest::newRow("at 230 km/h, 578 kg")
+        << "205/55 R16 91V" << 230 << 1150 << "578 kg (940) at 230 carries";
+    QTest::newRow("at 232 km/h, 574 kg: short")
+        << "205/55 R16 91V" << 232 << 1150 << "574 kg (934) at 232 short";
+    // Exactly half is enough; an odd axle's half is not rounded away.
+    QTest::newRow("exactly half the axle")
+        << "205/55 R16 91V" << 200 << 1230 << "615 kg (1000) at 200 carries";
+    QTest::newRow("half a kilogram short")
+        << "205/55 R16 91V" << 200 << 1231 << "615 kg (1000) at 200 short";
+    QTest::newRow("no top speed: the load index's")
+        << "205/55 R16 91V" << 0 << 1150 << "615 kg (1000) carries";
+    QTest::newRow("no axle: only the load")
+        << "205/55 R16 91V" << 232 << 0 << "574 kg (934) at 232";
+    QTest::newRow("a car faster than the tyre")
+        << "205/55 R16 91H" << 232 << 1150 << "too slow at 232";
+    // A snowflake winter tyre of Q or above is held to its own top speed by its sticker.
+    QTest::newRow("a winter tyre held to its speed")
+        << "205/55 R16 91V 3PMSF" << 250 << 1150 << "559 kg (910) at 240 short, winter";
+    QTest::newRow("a winter tyre below Q")
+        << "205/55 R16 91P 3PMSF" << 232 << 1150 << "too slow at 232";
+    QTest::newRow("a C tyre by its single index")
+        << "215/65 R16C 109/107T" << 160 << 2000 << "1030 kg (1000) at 160 carries";
+    QTest::newRow("ZR with its own symbol")
+        << "225/40 ZR18 92Y" << 290 << 1100 << "567 kg (900) at 290 carries";
+    QTest::newRow("ZR without a service description")
+        << "225/40 ZR18" << 250 << 1100 << "maker at 250";
+    QTest::newRow("(Y) above 300") << "275/35 ZR19 (100Y)" << 320 << 1500 << "maker at 320";
+    QTest::newRow("(Y) up to 300, as Y")
+        << "275/35 ZR19 (100Y)" << 280 << 1500 << "760 kg (950) at 280 carries";
+    QTest::newRow("no service description") << "205/55 R16" << 232 << 1150 << "not known at 232";
+    QTest::newRow("no designation") << "" << 232 << 1150 << "not known at 232";
+}
+
+// What one tyre carries on a car at its top speed, against half its heavier axle.
+void TestService::onCar()
+{
+    QFETCH(QString, tyre);
+    QFETCH(int, kmh);
+    QFETCH(int, axle);
+    QFETCH(QString, judged);
+    std::optional<Designation> d;
+    if (!tyre.isEmpty()) {
+        d = ReadDesignation(tyre.toStdString()).size;
+        QVERIFY(d);
+    }
+    const rolvant::Car car{kmh ? std::optional(kmh) : std::nullopt,
+                           axle ? std::optional(axle) : std::nullopt};
+    const rolvant::CarLoad load = rolvant::LoadForCar(d, car);
+    using Kind = rolvant::CarLoad::Kind;
+    QString shown = load.kind == Kind::Carried
+                        ? QStringLiteral("%1 kg (%2)").arg(load.kg).arg(load.permille)
+                    : load.kind == Kind::TooSlow    ? QStringLiteral("too slow")
+                    : load.kind == Kind::MakerRates ? QStringLiteral("maker")
+                                                    : QStringLiteral("not known");
+    if (load.kmh)
+        shown += QStringLiteral(" at %1").arg(*load.kmh);
+    if (load.carriesHalfAxle)
+        shown += *load.carriesHalfAxle ? QStringLiteral(" carries") : QStringLiteral(" short");
+    if (load.winterHeld)
+        shown += QStringLiteral(", winter");
+    QCOMPARE(shown, judged);
+    QCOMPARE(load.Fails(),
+             judged.startsWith(QStringLiteral("too slow")) || judged.contains(u"short"));
+}
+
+void TestService::lowestIndex_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<int>("kmh");
+    QTest::addColumn<int>("axle");
+    QTest::addColumn<int>("index"); // 0 where none
+    // 575 kg at 232 km/h is 93,4 % of the load index's: 615,6 kg, so 92 (630 kg) and not 91.
+    QTest::newRow("V at 232 km/h") << "V" << 232 << 1150 << 92;
+    QTest::newRow("W at 232 km/h, all of its load") << "W" << 232 << 1150 << 89;
+    QTest::newRow("no top speed") << "V" << 0 << 1150 << 89;
+    QTest::newRow("exactly 580 kg a wheel") << "V" << 0 << 1160 << 89;
+    QTest::newRow("too fast for the symbol") << "H" << 232 << 1150 << 0;
+    QTest::newRow("heavier than the table") << "V" << 100 << 5002 << 0;
+    QTest::newRow("no axle") << "V" << 232 << 0 << 0;
+}
+
+// What the list asks of a replacement for the car.
+void TestService::lowestIndex()
+{
+    QFETCH(QString, symbol);
+    QFETCH(int, kmh);
+    QFETCH(int, axle);
+    QFETCH(int, index);
+    const auto rating = rolvant::SpeedRatingOf(symbol.at(0).toLatin1(), false);
+    QVERIFY(rating);
+    const rolvant::Car car{kmh ? std::optional(kmh) : std::nullopt,
+                           axle ? std::optional(axle) : std::nullopt};
+    QCOMPARE(rolvant::LowestIndexForCar(*rating, car).value_or(0), index);
 }
 
 QTEST_APPLESS_MAIN(TestService)
