@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace rolvant {
@@ -89,6 +90,11 @@ std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
                         HasMark(candidate, "XL") && !HasMark(reference, "XL")};
 }
 
+bool IsWhole(double x)
+{
+    return std::isfinite(x) && std::trunc(x) == x;
+}
+
 std::optional<int> LoadPermilleAt(const SpeedRating& rating, int kmh)
 {
     // Where the load starts to fall, and by how many per mille for each km/h above it.
@@ -107,7 +113,7 @@ std::optional<int> LoadPermilleAt(const SpeedRating& rating, int kmh)
 CarLoad LoadForCar(const std::optional<Designation>& tyre, const Car& car)
 {
     using Kind = CarLoad::Kind;
-    CarLoad load{.kind = Kind::NotKnown, .kmh = car.topSpeedKmh, .carriesHalfAxle = std::nullopt};
+    CarLoad load{.kind = Kind::NotKnown, .kmh = car.topSpeedKmh};
     if (tyre && tyre->zr && !tyre->service) {
         load.kind = Kind::MakerRates;
         return load;
@@ -115,6 +121,7 @@ CarLoad LoadForCar(const std::optional<Designation>& tyre, const Car& car)
     const auto rating = tyre ? RatingOf(*tyre) : std::nullopt;
     if (!rating)
         return load;
+    load.rating = rating;
     int kmh = car.topSpeedKmh.value_or(0);
     // A snowflake winter tyre of Q or above may be slower than the car, with a sticker of its top
     // speed in the driver's view: the car is then held to that speed.

@@ -92,6 +92,8 @@ struct Car
 // an axle load from 200 to 3000 kg.
 inline constexpr Range kTopSpeedRange{60, true, 350, true};
 inline constexpr Range kAxleLoadRange{200, true, 3000, true};
+// Whether a figure is whole, as a car's are taken.
+bool IsWhole(double x);
 
 // The share of its load index's load a tyre carries at a speed, in per mille, by ETRTO's table as
 // the handbook "Automotive Engineering: Powertrain, Chassis System and Vehicle Body" (Elsevier,
@@ -120,7 +122,9 @@ struct CarLoad
     bool winterHeld = false;
     // Whether it carries half the axle load there, exactly; none where the axle or its load is not
     // known.
-    std::optional<bool> carriesHalfAxle;
+    std::optional<bool> carriesHalfAxle = std::nullopt;
+    // The tyre's own load index's kg and top speed, where known.
+    std::optional<Rating> rating = std::nullopt;
 
     // Whether the car's figures find it wanting: too slow, or too weak for half the axle.
     bool Fails() const { return kind == Kind::TooSlow || carriesHalfAxle == false; }

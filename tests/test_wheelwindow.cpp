@@ -43,6 +43,11 @@ private slots:
     void alternativesOnTheWheel();
     void copiedRows();
     void screenReader();
+    void car_data();
+    void car();
+    void axleWhereFound();
+    void carRowsCopied();
+    void requiredForTheCar();
 
 private:
     // The wheel window once it shows, opened with Ctrl+J in the main window.
@@ -389,6 +394,24 @@ void TestWheelWindow::badInput_data()
     QTest::newRow("empty: not known") << "referenceWidth"
                                       << ""
                                       << "";
+    QTest::newRow("a top speed of 350 km/h") << "topSpeed"
+                                             << "350"
+                                             << "";
+    QTest::newRow("59 km/h: beyond") << "topSpeed"
+                                     << "59"
+                                     << "limit";
+    QTest::newRow("232,5 km/h: not whole") << "topSpeed"
+                                           << "232,5"
+                                           << "limit";
+    QTest::newRow("an axle of 200 kg") << "axleLoad"
+                                       << "200"
+                                       << "";
+    QTest::newRow("3001 kg: beyond") << "axleLoad"
+                                     << "3001"
+                                     << "limit";
+    QTest::newRow("an axle in tonnes: no number") << "axleLoad"
+                                                  << "1,2 t"
+                                                  << "no number";
 }
 
 // A figure out of range, or not in halves, is not used and its box says that the program counts
@@ -409,7 +432,9 @@ void TestWheelWindow::badInput()
                              : name.contains(u"Offset")  ? QStringLiteral("Dozwolone: od −100")
                              : name.contains(u"Pattern") ? QStringLiteral("Dozwolone: liczba śrub")
                              : name.contains(u"Bore")    ? QStringLiteral("Dozwolone: 50–80 mm")
-                                                         : QStringLiteral("Dozwolone: 1");
+                             : name == u"topSpeed" ? QStringLiteral("Dozwolone: 60–350 km/h")
+                             : name == u"axleLoad" ? QStringLiteral("Dozwolone: 200–3000 kg")
+                                                   : QStringLiteral("Dozwolone: 1");
     QVERIFY2(tip.startsWith(accepted), qPrintable(tip));
     QCOMPARE(tip.contains(QStringLiteral("Program liczy")), why == u"limit");
     QCOMPARE(tip.contains(QStringLiteral("To nie jest liczba")), why == u"no number");
@@ -838,15 +863,19 @@ void TestWheelWindow::screenReader()
     // Tab from the first box on, through the boxes, the lines, to Zamknij.
     QStringList order;
     In(window, "referenceWidth")->setFocus();
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 17; ++i) {
         order << window->focusWidget()->objectName();
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order,
-             (QStringList{"referenceWidth", "referenceOffset", "referencePattern", "referenceBore",
-                          "referencePressure", "candidateWidth", "candidateOffset",
-                          "candidatePattern", "candidateBore", "candidateSpacer", "referenceLines",
-                          "candidateLines", "pairLines", "closeButton"}));
+    QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePattern",
+                                 "referenceBore", "referencePressure", "candidateWidth",
+                                 "candidateOffset", "candidatePattern", "candidateBore",
+                                 "candidateSpacer", "topSpeed", "axleLoad", "carLines",
+                                 "referenceLines", "candidateLines", "pairLines", "closeButton"}));
+    QCOMPARE(In(window, "topSpeed")->accessibleName(),
+             QStringLiteral("Prędkość maksymalna samochodu, km/h"));
+    QCOMPARE(In(window, "axleLoad")->accessibleName(),
+             QStringLiteral("Największy nacisk osi samochodu, kg"));
     QCOMPARE(In(window, "referencePattern")->accessibleName(),
              QStringLiteral("Rozstaw śrub, Wzorcowa opona"));
     QCOMPARE(In(window, "candidateBore")->accessibleName(),
@@ -866,6 +895,169 @@ void TestWheelWindow::screenReader()
                             "błotnika, pionowa linia to powierzchnia przylgowa piasty; wzorcowa "
                             "opona i felga w konturze, Tarkon wypełniony.\n")
                  + Lines(window, "pairLines"));
+}
+
+void TestWheelWindow::car_data()
+{
+    QTest::addColumn<QString>("reference"); // pasted; '#' the separator in every text
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QStringList>("car"); // typed into the wheel window
+    QTest::addColumn<QString>("verdict"); // the main verdict's first line
+    QTest::addColumn<QString>("line");    // the group's first line
+    const QString fits = "Pasuje: zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, którego "
+                         "używają tabele zamienników producentów opon.";
+    // 205/55 R16 91V carries 615 kg up to 210 km/h; an axle of 1150 kg asks 575 kg a wheel.
+    QTest::newRow("the worked example: short at 232 km/h")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"topSpeed=232", "axleLoad=1150"}
+        << "Nie pasuje: za mała nośność przy 232 km/h: 574 kg, a na koło przypada 575 kg."
+        << "Za mała nośność przy 232 km/h: 205/55 R16 91V niesie 574 kg (93#4 % z 615 kg), a na "
+           "koło przypada 575 kg.";
+    QTest::newRow("enough at 230 km/h")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"topSpeed=230", "axleLoad=1150"} << fits
+        << "205/55 R16 91V przy 230 km/h niesie 578 kg (94 % z 615 kg), a na koło przypada 575 "
+           "kg: wystarczy.";
+    QTest::newRow("enough up to 210 km/h")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"topSpeed=210", "axleLoad=1150"} << fits
+        << "205/55 R16 91V przy 210 km/h niesie 615 kg, a na koło przypada 575 kg: wystarczy.";
+    QTest::newRow("the reference that cannot carry its axle is named first")
+        << "205/55 R16 88V"
+        << "205/55 R16 94V XL" << QStringList{"topSpeed=200", "axleLoad=1150"} << fits
+        << "Za mała nośność przy 200 km/h: wzorcowa opona 205/55 R16 88V niesie 560 kg, a na "
+           "koło przypada 575 kg.";
+    // A lower index than the reference's keeps its verdict, though it carries the axle.
+    QTest::newRow("a lower index that carries the axle")
+        << "205/55 R16 91V"
+        << "205/55 R16 88V" << QStringList{"topSpeed=200", "axleLoad=1000"}
+        << "Nie pasuje: za mała nośność."
+        << "205/55 R16 88V przy 200 km/h niesie 560 kg, a na koło przypada 500 kg: wystarczy.";
+    QTest::newRow("a car faster than the candidate")
+        << "205/55 R16 91W"
+        << "205/55 R16 91V" << QStringList{"topSpeed=250"}
+        << "Nie pasuje: za niski indeks prędkości: 240 km/h, a samochód jedzie do 250 km/h."
+        << "Za niski indeks prędkości: 205/55 R16 91V jest dopuszczona do 240 km/h, a samochód "
+           "jedzie do 250 km/h.";
+    QTest::newRow("the axle alone: the load index's load")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"axleLoad=1300"}
+        << "Nie pasuje: za mała nośność: 615 kg, a na koło przypada 650 kg."
+        << "Za mała nośność: 205/55 R16 91V niesie 615 kg, a na koło przypada 650 kg.";
+    QTest::newRow("ZR without a service description: its maker's")
+        << "225/45 ZR17 94W"
+        << "225/45 ZR17" << QStringList{"topSpeed=250", "axleLoad=1100"} << QString()
+        << "225/45 ZR17: ZR bez indeksu nośności i prędkości, więc nośność przy 250 km/h podaje "
+           "producent opony.";
+    QTest::newRow("(Y) above 300 km/h: its maker's")
+        << "225/45 ZR17 (94Y)"
+        << "225/45 ZR17 (94Y)" << QStringList{"topSpeed=320"} << QString()
+        << "225/45 ZR17 (94Y): nośność przy 320 km/h, powyżej 300 km/h, podaje producent opony.";
+    QTest::newRow("a winter tyre held to its own top speed")
+        << "205/55 R16 94W"
+        << "205/55 R16 94V 3PMSF" << QStringList{"topSpeed=250", "axleLoad=1100"}
+        << "Pasuje jako opona zimowa: zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, "
+           "którego używają tabele zamienników producentów opon."
+        << "205/55 R16 94V 3PMSF jest wolniejsza niż samochód (250 km/h): wolno nią jechać tylko "
+           "jako oponą zimową, z naklejką 240 km/h w polu widzenia kierowcy. Ta opona przy 240 "
+           "km/h niesie 609 kg (91 % z 670 kg), a na koło przypada 550 kg: wystarczy.";
+}
+
+// The car's top speed and heavier axle judge each tyre's load on it: a candidate too weak or too
+// slow opens the main verdict, and the group names the tyre that falls short first, the
+// reference too.
+void TestWheelWindow::car()
+{
+    QFETCH(QString, reference);
+    QFETCH(QString, candidate);
+    QFETCH(QStringList, car);
+    QFETCH(QString, verdict);
+    QFETCH(QString, line);
+    const QString sep = QString::fromStdString(sep_);
+    Paste(box(1), reference);
+    Paste(box(2), candidate);
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, car);
+    QCOMPARE(Lines(window, "carLines").split(u'\n').constFirst(), line.replace(u'#', sep));
+    const QString fit = box(9)->toolTip();
+    if (!verdict.isEmpty())
+        QCOMPARE(fit.split(u'\n').constFirst(), verdict.replace(u'#', sep));
+    // The axle line says what the car's papers decide of a lower index, and never that it fits.
+    if (QTest::currentDataTag() == QByteArray("a lower index that carries the axle")) {
+        QVERIFY2(fit.contains(QStringLiteral("205/55 R16 88V uniesie oś, ale czy wolno założyć "
+                                             "oponę o niższym indeksie nośności niż fabryczna, "
+                                             "mówią dokumenty samochodu.")),
+                 qPrintable(fit));
+        QVERIFY(!fit.contains(QStringLiteral("Pasuje")));
+    }
+    // Emptied again, the car judges nothing.
+    Type(window, {"topSpeed=", "axleLoad="});
+    QVERIFY(!box(9)->toolTip().contains(QStringLiteral("na koło przypada")));
+}
+
+// The axle box, while empty, says where its figure is found, and that a quarter of the total
+// mass is not it.
+void TestWheelWindow::axleWhereFound()
+{
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    const QString where = QStringLiteral("„największy dopuszczalny nacisk na oś”");
+    QVERIFY2(In(window, "axleLoad")->toolTip().contains(where),
+             qPrintable(In(window, "axleLoad")->toolTip()));
+    QVERIFY(In(window, "axleLoad")
+                ->toolTip()
+                .contains(QStringLiteral("Ćwierć masy całkowitej (F.1) to nie nacisk osi")));
+    QVERIFY(In(window, "topSpeed")->toolTip().contains(QStringLiteral("pole T")));
+    Type(window, {"axleLoad=1150"});
+    QVERIFY(!In(window, "axleLoad")->toolTip().contains(where));
+}
+
+// The copied table gives the car's figures, what a wheel takes, and each tyre's load there.
+void TestWheelWindow::carRowsCopied()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    Paste(box(2), QStringLiteral("205/55 R16 94V XL"));
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"topSpeed=232", "axleLoad=1151"});
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(7))->copyAllRequested();
+    const QStringList rows = QGuiApplication::clipboard()->text().split(u'\n');
+    for (const QString& row :
+         {QStringLiteral("Prędkość maksymalna samochodu\t232\tkm/h"),
+          QStringLiteral("Największy nacisk osi\t1151\tkg"), local("Na koło przypada\t575,5\tkg"),
+          QStringLiteral("Nośność przy 232 km/h\t574\tkg\t625\tkg")})
+        QVERIFY2(rows.contains(row), qPrintable(row + u'\n' + rows.join(u'\n')));
+    const auto ocena = std::find_if(rows.cbegin(), rows.cend(), [](const QString& row) {
+        return row.startsWith(QStringLiteral("Nośność i prędkość\t"));
+    });
+    QVERIFY(ocena != rows.cend());
+    QVERIFY2(
+        ocena->contains(local("wzorcowa opona 205/55 R16 91V niesie 574 kg (93,4 % z 615 kg)")),
+        qPrintable(*ocena));
+}
+
+// The alternatives' "Wymagane co najmniej" gives what the axle and the top speed ask, once known.
+void TestWheelWindow::requiredForTheCar()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"topSpeed=232", "axleLoad=1150"});
+    auto* alternatives = OpenBy<AlternativesWindow>(Qt::Key_R);
+    QVERIFY(alternatives);
+    const auto required = [alternatives] {
+        return alternatives->findChild<QLabel*>(QStringLiteral("requiredLine"))->text();
+    };
+    QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
+                                        "przypada 575 kg przy 232 km/h, czyli opona V musi mieć "
+                                        "indeks co najmniej 92 (630 kg)"));
+    // Typed while the list shows, it follows.
+    Type(window, {"topSpeed="});
+    QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
+                                        "przypada 575 kg, czyli opona V musi mieć indeks co "
+                                        "najmniej 89 (580 kg)"));
 }
 
 QTEST_MAIN(TestWheelWindow)

@@ -94,7 +94,8 @@ void AlternativesWindow::List()
     }
     cutLine->setText(AlternativesWords::AlternativesCut(list));
     cutLine->setVisible(!cutLine->text().isEmpty());
-    requiredLine->setText(list.reference.All() ? AlternativesWords::Required(pasted_) : QString());
+    requiredLine->setText(
+        list.reference.All() ? AlternativesWords::Required(pasted_, car_, separator_) : QString());
     requiredLine->setVisible(!requiredLine->text().isEmpty());
     model_.SetSizes(std::move(list.sizes), separator_, wheel, commercial);
     const int row = model_.RowOf(rim, width, profile);
@@ -112,6 +113,13 @@ void AlternativesWindow::FitColumns()
                            + table->verticalScrollBar()->sizeHint().width());
     layout()->activate();
     resize(std::max(width(), minimumSizeHint().width()), height());
+}
+
+void AlternativesWindow::SetCar(const rolvant::Car& car)
+{
+    car_ = car;
+    if (isVisible())
+        List();
 }
 
 void AlternativesWindow::SetReferenceWheel(std::optional<double> width)

@@ -11,6 +11,7 @@
 
 #include "alternativesmodel.h"
 #include "designation.h"
+#include "service.h"
 #include "ui_alternativeswindow.h"
 
 #include <QDialog>
@@ -34,6 +35,10 @@ public:
     // The reference's rim width, where the wheel window knows it: which sizes go on its wheel;
     // taken into the list as SetReference's reference is.
     void SetReferenceWheel(std::optional<double> width);
+
+    // The car's top speed and axle load, where the wheel window knows them: what a replacement
+    // must carry on it.
+    void SetCar(const rolvant::Car& car);
 
 signals:
     // A row taken as the candidate.
@@ -63,6 +68,7 @@ private:
     std::optional<rolvant::Tyre> reference_;
     std::optional<rolvant::Designation> pasted_;
     std::optional<double> wheelWidth_;
+    rolvant::Car car_;
     AlternativesModel model_;
     QSortFilterProxyModel sorted_;
 };

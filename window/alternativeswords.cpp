@@ -1,5 +1,6 @@
 #include "alternativeswords.h"
 
+#include "carwords.h"
 #include "words.h"
 
 #include <QStringList>
@@ -107,13 +108,16 @@ QString AlternativesCut(const rolvant::AlternativeList& list)
         .arg(left.join(QStringLiteral(" ani ")));
 }
 
-QString Required(const std::optional<rolvant::Designation>& reference)
+QString Required(const std::optional<rolvant::Designation>& reference, const rolvant::Car& car,
+                 const std::string& sep)
 {
     const Words::ServiceParts parts = Words::PartsOf(reference);
     if (parts.kg.isEmpty() || parts.kmh.isEmpty() || parts.symbol == u"ZR")
         return {};
     return QStringLiteral("Wymagane co najmniej: %1 %2 (%3 kg, %4 km/h)")
-        .arg(parts.indices, parts.symbol, parts.kg, parts.kmh);
+               .arg(parts.indices, parts.symbol, parts.kg, parts.kmh)
+           + CarWords::Required(car, reference->service->speedSymbol,
+                                reference->service->inBrackets, sep);
 }
 
 QString AlternativesFor(const QString& referenceSize)

@@ -8,11 +8,13 @@
 #include "alternativesmodel.h"
 #include "designation.h"
 #include "meaning.h"
+#include "service.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace AlternativesWords {
 
@@ -33,8 +35,11 @@ QString AlternativesUnusable(const rolvant::TyreUse& use);
 QString AlternativesCut(const rolvant::AlternativeList& list);
 
 // What a replacement for the reference must have at least, from its pasted service description:
-// "Wymagane co najmniej: 109/107 T (1030 kg, 190 km/h)"; empty where it is not known.
-QString Required(const std::optional<rolvant::Designation>& reference);
+// "Wymagane co najmniej: 109/107 T (1030 kg, 190 km/h)"; empty where it is not known. Where the
+// car's axle is given, what it asks too: "; na koło przypada 575 kg przy 232 km/h, czyli opona V
+// musi mieć indeks co najmniej 92 (630 kg)".
+QString Required(const std::optional<rolvant::Designation>& reference, const rolvant::Car& car,
+                 const std::string& sep);
 
 // The first line of the rows the window copies.
 QString AlternativesFor(const QString& referenceSize);

@@ -57,6 +57,12 @@ QString Accepted(Measure what, const std::string& sep)
     case Measure::Bore:
         return allowed + Span(rolvant::kBoreRange, QStringLiteral("mm"), sep)
                + QStringLiteral(", np. %1").arg(Figure(57.1, sep));
+    case Measure::TopSpeed:
+        return allowed + Span(rolvant::kTopSpeedRange, QStringLiteral("km/h"), sep)
+               + QStringLiteral(", w pełnych km/h");
+    case Measure::AxleLoad:
+        return allowed + Span(rolvant::kAxleLoadRange, QStringLiteral("kg"), sep)
+               + QStringLiteral(", w pełnych kg");
     case Measure::Pressure:
         break;
     }
@@ -103,6 +109,12 @@ QString ProgramLimit(Measure what, const std::string& sep)
     case Measure::Pressure:
         return QStringLiteral(". Program liczy ciśnienie %1 bar")
             .arg(From(rolvant::kPressureRange, sep));
+    case Measure::TopSpeed:
+        return QStringLiteral(". Program liczy prędkość maksymalną %1 km/h, w pełnych km/h")
+            .arg(From(rolvant::kTopSpeedRange, sep));
+    case Measure::AxleLoad:
+        return QStringLiteral(". Program liczy nacisk osi %1 kg, w pełnych kg")
+            .arg(From(rolvant::kAxleLoadRange, sep));
     }
     return QStringLiteral(". ") + limit
            + QStringLiteral("; to granica programu, nie przepisów: inne rozmiary istnieją");

@@ -14,8 +14,21 @@
 namespace BoxWords {
 
 // What an input box holds: a tyre's rim, width or profile in the main window; a wheel's rim width,
-// offset, bolt pattern or centre bore, or the car's sticker pressure, in the wheel window.
-enum class Measure { Rim, Width, Profile, RimWidth, Offset, BoltPattern, Bore, Spacer, Pressure };
+// offset, bolt pattern or centre bore, or the car's sticker pressure, top speed or heavier axle's
+// load, in the wheel window.
+enum class Measure {
+    Rim,
+    Width,
+    Profile,
+    RimWidth,
+    Offset,
+    BoltPattern,
+    Bore,
+    Spacer,
+    Pressure,
+    TopSpeed,
+    AxleLoad
+};
 
 // What a box of this measure accepts: "Dozwolone: 12–17 cali"; "do 225 mm" where the range is open
 // at 0; and, for a wheel's, in what steps and where the figure is found.

@@ -118,6 +118,11 @@ QStringList Companions::WheelObjections() const
     return wheel_ ? wheel_->Objections() : QStringList();
 }
 
+rolvant::Car Companions::Car() const
+{
+    return wheel_ ? wheel_->Car() : rolvant::Car{};
+}
+
 // A row taken there goes into the candidate's boxes by the way a pasted size does, and its undo
 // and redo are the candidate's.
 void Companions::ShowAlternatives()
@@ -127,8 +132,10 @@ void Companions::ShowAlternatives()
         Adopt(alternatives_.get());
         if (tyres_)
             alternatives_->SetReference(tyres_->referenceInputs, tyres_->reference.pasted);
-        if (wheel_)
+        if (wheel_) {
             alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
+            alternatives_->SetCar(wheel_->Car());
+        }
         connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
                 &Companions::sizeChosen);
         connect(alternatives_.get(), &AlternativesWindow::undoRequested, this,
@@ -160,6 +167,12 @@ void Companions::MakeWheel()
         connect(wheel_.get(), &WheelWindow::referenceWidthChanged, this, [this] {
             if (alternatives_)
                 alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
+        });
+        // The car's figures tell the main window's verdict and the alternatives what it asks.
+        connect(wheel_.get(), &WheelWindow::carChanged, this, [this] {
+            if (alternatives_)
+                alternatives_->SetCar(wheel_->Car());
+            emit carChanged();
         });
     }
 }

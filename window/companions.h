@@ -12,6 +12,7 @@
 #include "copiedtable.h"
 #include "placement.h"
 #include "recalculation.h"
+#include "service.h"
 #include "tyrefill.h"
 #include "wheel.h"
 
@@ -80,6 +81,9 @@ public:
     // opened.
     QStringList WheelObjections() const;
 
+    // The car's top speed and axle load as the wheel window takes them; none before it is opened.
+    rolvant::Car Car() const;
+
     // Closes both, as the main window closes.
     void CloseAll();
 
@@ -91,8 +95,9 @@ signals:
     // The alternatives window about to open, and closed again.
     void alternativesOpening();
     void alternativesClosed();
-    // What the wheel window finds does not fit has changed.
+    // What the wheel window finds does not fit has changed, or the car's figures have.
     void wheelObjectionsChanged();
+    void carChanged();
 
 protected:
     // A window of ours that changes size, or is first framed, is placed again.

@@ -78,8 +78,10 @@ Form1::Form1(QWidget* parent)
                         : Text2;
     });
     connect(companions_, &Companions::alternativesClosed, this, &Form1::ReturnFromAlternatives);
-    // What the wheel window finds does not fit opens the verdict.
+    // What the wheel window finds does not fit opens the verdict, and the car's figures judge the
+    // tyres' load on it.
     connect(companions_, &Companions::wheelObjectionsChanged, this, &Form1::ExplainResults);
+    connect(companions_, &Companions::carChanged, this, &Form1::ExplainResults);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
@@ -100,6 +102,38 @@ Form1::Form1(QWidget* parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::SetToday(const QDate& day)
+{
+    today_ = day;
+    ExplainResults();
+}
+
+QDate Form1::Today() const
+{
+    return today_.value_or(QDate::currentDate());
+}
+
+std::optional<Form1Words::Made>
+Form1::MadeOf(const std::optional<rolvant::Designation>& pasted) const
+{
+    if (!pasted || !pasted->made)
+        return std::nullopt;
+    const QDate today = Today();
+    const std::chrono::year_month_day day{std::chrono::year{today.year()},
+                                          std::chrono::month{unsigned(today.month())},
+                                          std::chrono::day{unsigned(today.day())}};
+    return Form1Words::Made{*pasted->made, rolvant::AgeOf(*pasted->made, day)};
+}
+
+Form1Words::OnCar Form1::ShownOnCar() const
+{
+    const rolvant::Car car = companions_->Car();
+    if (!car.Any() || !shownComparison_)
+        return std::nullopt;
+    return CarWords::OnCar{car, rolvant::LoadForCar(shownComparison_->reference.pasted, car),
+                           rolvant::LoadForCar(shownComparison_->candidate.pasted, car)};
+}
 
 std::array<ResultBox*, rolvant::kResultCount> Form1::ResultBoxes() const
 {
@@ -270,8 +304,12 @@ InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
         return {true, {}};
     }
     const auto reading = rolvant::ReadDesignation(text.toStdString());
-    if (reading.size)
+    if (reading.size) {
         FillTyre(side, *reading.size);
+        // A date that is not one: the size is taken, and the paste says why its date is not.
+        if (const auto made = MadeOf(reading.size); made && made->age.problem)
+            return {true, Form1Words::DateNotRead(*made)};
+    }
     // A wheel is no tyre size: say where it goes, rather than why it is no size.
     if (!reading.size && rolvant::ReadWheel(text.toStdString()).wheel)
         return {false, Form1Words::WheelPastedHere(companions_->WheelAction()->shortcut().toString(
@@ -300,16 +338,22 @@ void Form1::ExplainResults()
 {
     const std::string& sep = separator_;
     QString meanings[rolvant::kResultCount];
+    // A tyre's lines: its geometry, its load and speed, and its age where its date is known.
+    const auto tyreLines = [&](const ShownTyre& shown) {
+        QString lines = Form1Words::Geometry(shown.geometry, sep) + u'\n'
+                        + Form1Words::Service(shown.tyre.pasted);
+        if (const QString age = Form1Words::Age(MadeOf(shown.tyre.pasted)); !age.isEmpty())
+            lines += u'\n' + age;
+        return lines;
+    };
     if (shownReference_)
-        meanings[0] = Form1Words::Geometry(shownReference_->geometry, sep) + u'\n'
-                      + Form1Words::Service(shownReference_->tyre.pasted);
+        meanings[0] = tyreLines(*shownReference_);
     if (shownCandidate_)
-        meanings[1] = Form1Words::Geometry(shownCandidate_->geometry, sep) + u'\n'
-                      + Form1Words::Service(shownCandidate_->tyre.pasted);
+        meanings[1] = tyreLines(*shownCandidate_);
     if (const auto& shown = shownComparison_) {
         const rolvant::Comparison& c = shown->comparison;
         meanings[2] = Form1Words::Fit(c, sep, shown->reference, shown->candidate, shown->judged,
-                                      companions_->WheelObjections());
+                                      ShownOnCar(), companions_->WheelObjections());
         meanings[3] = Form1Words::Speedometer(c, sep, shown->candidate.size);
         for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
             meanings[4 + i] = Form1Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
@@ -369,15 +413,16 @@ void Form1::CopyAllResults() const
     if (shownReference_ && shownCandidate_) {
         QList<Row> tyreRows = Form1Words::GeometryRows(shownReference_->geometry,
                                                        shownCandidate_->geometry, separator_);
-        tyreRows << Form1Words::ServiceRows(shownReference_->tyre.pasted,
-                                            shownCandidate_->tyre.pasted);
+        tyreRows << Form1Words::ServiceRows(
+            shownReference_->tyre.pasted, shownCandidate_->tyre.pasted,
+            MadeOf(shownReference_->tyre.pasted), MadeOf(shownCandidate_->tyre.pasted));
         for (const Row& row : tyreRows)
             rows << marked(row, staleTyres);
     }
     if (const auto& shown = shownComparison_)
         for (const Row& row : Form1Words::ComparisonRows(
                  shown->comparison, separator_, shown->reference, shown->candidate, shown->judged,
-                 companions_->WheelObjections()))
+                 ShownOnCar(), companions_->WheelObjections()))
             rows << marked(row, staleComparison);
     rows << companions_->WheelRows();
     Copy(rows);

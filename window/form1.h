@@ -33,12 +33,14 @@
 #pragma once
 
 #include "companions.h"
+#include "form1words.h"
 #include "meaning.h"
 #include "recalculation.h"
 #include "service.h"
 #include "tyrefill.h"
 #include "ui_form1.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <array>
@@ -53,6 +55,10 @@ class Form1 : public QWidget, private Ui::Form1
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
+
+    // The day a pasted tyre's age is counted to: today's, unless a day is set, as tests fix it.
+    void SetToday(const QDate& day);
+    QDate Today() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -88,6 +94,10 @@ private:
     // The candidate's box the alternatives window was opened from, or its rim box, focused again.
     void ReturnFromAlternatives();
     void ExplainResults();
+    // A tyre's production date, where its pasted text gave one, and its age today.
+    std::optional<Form1Words::Made> MadeOf(const std::optional<rolvant::Designation>& pasted) const;
+    // Both tyres shown on the car, where the wheel window has any of its figures.
+    Form1Words::OnCar ShownOnCar() const;
     void CopyAllResults() const;
     void FitFontToDesign();
 
@@ -122,6 +132,7 @@ private:
 
     // The user's decimal separator (UTF-8), read once from the system locale.
     std::string separator_;
+    std::optional<QDate> today_;
 
     // The last size pasted into a tyre's boxes, for undo and redo, and each tyre's designation.
     TyreFill fill_;

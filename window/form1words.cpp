@@ -65,7 +65,99 @@ QString Capitalised(QString text)
     return text;
 }
 
+// "rok", "lata" or "lat" after a count of years, as Polish says it.
+QString YearsWord(int n)
+{
+    if (n == 1)
+        return QStringLiteral("rok");
+    const int last = n % 10, lastTwo = n % 100;
+    return last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14) ? QStringLiteral("lata")
+                                                                       : QStringLiteral("lat");
+}
+
+// How old it is: "ma 7 lat", "ma 3–4 lata", "ma najwyżej rok", "ma mniej niż rok".
+QString Aged(const rolvant::TyreAge& age)
+{
+    const int most = age.mostYears;
+    if (most == 0)
+        return QStringLiteral("ma mniej niż rok");
+    if (age.fewestYears == most)
+        return QStringLiteral("ma %1 %2").arg(most).arg(YearsWord(most));
+    if (age.fewestYears == 0)
+        return most == 1 ? QStringLiteral("ma najwyżej rok")
+                         : QStringLiteral("ma najwyżej %1 %2").arg(most).arg(YearsWord(most));
+    return QStringLiteral("ma %1–%2 %3").arg(age.fewestYears).arg(most).arg(YearsWord(most));
+}
+
+// When it was made, as the age's sentence opens: "Wyprodukowana w 23. tygodniu 2019 r. (DOT 2319)",
+// "Wyprodukowana w 2023 r.".
+QString MadeIn(const rolvant::ProductionDate& date)
+{
+    if (date.form == rolvant::ProductionDate::Form::YearOnly)
+        return QStringLiteral("Wyprodukowana w %1 r.").arg(date.year);
+    return QStringLiteral("Wyprodukowana w %1. tygodniu %2 r. (DOT %3)")
+        .arg(date.week)
+        .arg(date.year)
+        .arg(Words::FromUtf8(date.code));
+}
+
+// How the date was written, as a sentence refusing it names it.
+QString Written(const rolvant::ProductionDate& date)
+{
+    using Form = rolvant::ProductionDate::Form;
+    if (date.form == Form::YearOnly)
+        return QStringLiteral("Rok produkcji %1").arg(date.year);
+    if (date.form == Form::WeekAndYear && date.year < 2000)
+        return QStringLiteral("Data produkcji %1/%2")
+            .arg(date.week, 2, 10, QChar(u'0'))
+            .arg(date.year);
+    return QStringLiteral("DOT ") + Words::FromUtf8(date.code);
+}
+
 } // namespace
+
+QString Age(const std::optional<Made>& made)
+{
+    if (!made)
+        return {};
+    if (!made->age.age)
+        return DateNotRead(*made);
+    const rolvant::TyreAge& age = *made->age.age;
+    const QString standard =
+        QStringLiteral("nowa jest opona do %1 lat od produkcji").arg(rolvant::kNewForYears);
+    const QString isNew =
+        !age.isNew ? QStringLiteral("Bez tygodnia produkcji nie wiadomo, czy jest jeszcze nowa: "
+                                    "według normy PN-C-94300-7 %1.")
+                         .arg(standard)
+        : *age.isNew
+            ? QStringLiteral("Według normy PN-C-94300-7 jest nowa: %1.").arg(standard)
+            : QStringLiteral("Według normy PN-C-94300-7 nie jest już nowa: %1.").arg(standard);
+    return QStringLiteral("%1: %2. %3").arg(MadeIn(made->date), Aged(age), isNew);
+}
+
+QString DateNotRead(const Made& made)
+{
+    const QString written = Written(made.date);
+    switch (made.age.problem.value_or(rolvant::DateProblem::NoSuchWeek)) {
+    case rolvant::DateProblem::NoSuchWeek:
+        return QStringLiteral("%1 to nie data produkcji: tydzień %2 nie istnieje, tygodnie mają "
+                              "numery od 01 do 53.")
+            .arg(written)
+            .arg(made.date.week, 2, 10, QChar(u'0'));
+    case rolvant::DateProblem::AfterToday:
+        return made.date.form == rolvant::ProductionDate::Form::YearOnly
+                   ? QStringLiteral("%1 to nie data produkcji: ten rok jeszcze się nie zaczął.")
+                         .arg(written)
+                   : QStringLiteral("%1 to nie data produkcji: %2. tydzień %3 r. jeszcze się nie "
+                                    "zaczął.")
+                         .arg(written)
+                         .arg(made.date.week)
+                         .arg(made.date.year);
+    case rolvant::DateProblem::BeforeYear2000:
+        break;
+    }
+    return QStringLiteral("%1: data sprzed 2000 r., której program nie odczytuje.").arg(written);
+}
 
 QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
 {
@@ -75,12 +167,20 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
 }
 
 QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const std::optional<rolvant::LoadAndSpeed>& judged,
+                    const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
                     const QStringList& wheelObjections)
 {
     using enum rolvant::Replacement;
-    const rolvant::Replacement replacement = rolvant::JudgeReplacement(c.fit, judged);
-    if (wheelObjections.isEmpty())
+    const rolvant::Replacement replacement = rolvant::JudgeReplacement(
+        c.fit, judged, onCar ? std::optional(onCar->candidate) : std::nullopt);
+    // Too weak or too slow for the car opens the verdict.
+    QStringList lines;
+    if (onCar)
+        if (const QString car = CarWords::Objection(onCar->candidate, onCar->car, sep);
+            !car.isEmpty())
+            lines << car;
+    lines << wheelObjections;
+    if (lines.isEmpty())
         switch (replacement) {
         case Fits:
             return {QStringLiteral("Pasuje: ") + DiameterReason(c.fit, sep)};
@@ -93,10 +193,18 @@ QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
         case TooWeakOrSlow:
             break;
         }
-    // What does not fit first, the wheel's then the load and speed's; then the diameter's own.
-    QStringList lines = wheelObjections;
-    if (replacement == TooWeakOrSlow)
-        lines << QStringLiteral("Nie pasuje: %1.").arg(Lacking(*judged));
+    // What does not fit first, the car's, the wheel's, then the load and speed's against the
+    // reference's (its load's said already where the car's opening says its load is too little);
+    // then the diameter's own.
+    if (judged && !judged->Enough()) {
+        rolvant::LoadAndSpeed unsaid = *judged;
+        if (onCar && onCar->candidate.carriesHalfAxle == false)
+            unsaid.loadEnough = true;
+        if (onCar && onCar->candidate.kind == rolvant::CarLoad::Kind::TooSlow)
+            unsaid.speedAllowed = true;
+        if (!unsaid.Enough())
+            lines << QStringLiteral("Nie pasuje: %1.").arg(Lacking(unsaid));
+    }
     const QString diameter = c.fit == rolvant::Fit::WithinReplacementBand ? QStringLiteral("pasuje")
                              : c.fit == rolvant::Fit::WithinRuleOfThumb
                                  ? QStringLiteral("na granicy")
@@ -132,8 +240,12 @@ QString Service(const std::optional<rolvant::Designation>& pasted)
     return line;
 }
 
-QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
-                     const std::optional<rolvant::LoadAndSpeed>& judged)
+namespace {
+
+// The load and speed by the tyres' indices alone, the reference's against the candidate's; where
+// the car's figures are not given, that they are nominal and where the car's limits are.
+QString Nominal(const NamedTyre& reference, const NamedTyre& candidate,
+                const std::optional<rolvant::LoadAndSpeed>& judged, bool carGiven)
 {
     if (!judged) {
         const bool referenceKnown = reference.pasted && rolvant::RatingOf(*reference.pasted);
@@ -184,17 +296,38 @@ QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
     if (j.extraLoadAtXlPressure)
         sentence += QStringLiteral(" Opona XL ma tę nośność tylko przy wyższym ciśnieniu, podanym "
                                    "dla opon XL.");
+    if (carGiven)
+        return sentence;
     return sentence
            + QStringLiteral(" To wartości nominalne: dopuszczalne naciski osi i prędkość "
                             "maksymalną samochodu podają jego dokumenty.");
 }
 
+} // namespace
+
+QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
+                     const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
+                     const std::string& sep)
+{
+    const QString nominal = Nominal(reference, candidate, judged, onCar.has_value());
+    if (!onCar)
+        return nominal;
+    QStringList car = CarWords::Lines(reference, candidate, *onCar, sep);
+    if (judged && !judged->loadEnough)
+        if (const QString carries = CarWords::LowerIndexCarries(candidate, onCar->candidate);
+            !carries.isEmpty())
+            car << carries;
+    // What falls short on the car comes first.
+    const bool carFails = onCar->candidate.Fails() || onCar->reference.Fails();
+    return carFails ? Words::Then(car.join(u' '), nominal) : Words::Then(nominal, car.join(u' '));
+}
+
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
             const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-            const QStringList& wheelObjections)
+            const OnCar& onCar, const QStringList& wheelObjections)
 {
-    return Verdict(c, sep, judged, wheelObjections).join(u'\n') + u'\n'
-           + LoadAndSpeed(reference, candidate, judged)
+    return Verdict(c, sep, judged, onCar, wheelObjections).join(u'\n') + u'\n'
+           + LoadAndSpeed(reference, candidate, judged, onCar, sep)
            + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
                             "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
                             "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
@@ -261,7 +394,9 @@ QList<CopiedTable::Row> GeometryRows(const rolvant::TyreGeometry& g1,
 }
 
 QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& reference,
-                                    const std::optional<rolvant::Designation>& candidate)
+                                    const std::optional<rolvant::Designation>& candidate,
+                                    const std::optional<Made>& referenceMade,
+                                    const std::optional<Made>& candidateMade)
 {
     const Words::ServiceParts p1 = Words::PartsOf(reference);
     const Words::ServiceParts p2 = Words::PartsOf(candidate);
@@ -271,17 +406,51 @@ QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& r
         return CopiedTable::TyresRow(caption, figure1, figure1.isEmpty() ? QString() : unit,
                                      figure2, figure2.isEmpty() ? QString() : unit);
     };
-    return {row(QStringLiteral("Indeks nośności"), p1.indices, p2.indices),
-            row(QStringLiteral("Nośność"), p1.kg, p2.kg, QStringLiteral("kg")),
-            row(QStringLiteral("Indeks prędkości"), p1.symbol, p2.symbol),
-            row(QStringLiteral("Prędkość maksymalna"), p1.kmh, p2.kmh, QStringLiteral("km/h")),
-            row(QStringLiteral("Oznaczenia"), p1.marks, p2.marks)};
+    QList<CopiedTable::Row> rows = {
+        row(QStringLiteral("Indeks nośności"), p1.indices, p2.indices),
+        row(QStringLiteral("Nośność"), p1.kg, p2.kg, QStringLiteral("kg")),
+        row(QStringLiteral("Indeks prędkości"), p1.symbol, p2.symbol),
+        row(QStringLiteral("Prędkość maksymalna"), p1.kmh, p2.kmh, QStringLiteral("km/h")),
+        row(QStringLiteral("Oznaczenia"), p1.marks, p2.marks)};
+    if (!referenceMade && !candidateMade)
+        return rows;
+    // The date as the sidewall's DOT code writes it, or the year; the age in whole years, a range
+    // where only the year is known; whether it is new. A date that is not one gives its code alone.
+    const auto code = [](const std::optional<Made>& made) {
+        if (!made)
+            return QString();
+        return made->date.form == rolvant::ProductionDate::Form::YearOnly
+                   ? QString::number(made->date.year)
+                   : Words::FromUtf8(made->date.code);
+    };
+    const auto years = [](const std::optional<Made>& made) {
+        if (!made || !made->age.age)
+            return QString();
+        const rolvant::TyreAge& age = *made->age.age;
+        return age.fewestYears == age.mostYears
+                   ? QString::number(age.mostYears)
+                   : QStringLiteral("%1–%2").arg(age.fewestYears).arg(age.mostYears);
+    };
+    const auto isNew = [](const std::optional<Made>& made) {
+        if (!made || !made->age.age)
+            return QString();
+        const std::optional<bool> n = made->age.age->isNew;
+        return !n   ? QStringLiteral("nie wiadomo")
+               : *n ? QStringLiteral("tak")
+                    : QStringLiteral("nie");
+    };
+    rows << row(QStringLiteral("Data produkcji (DOT)"), code(referenceMade), code(candidateMade))
+         << row(QStringLiteral("Wiek"), years(referenceMade), years(candidateMade),
+                QStringLiteral("lat"))
+         << row(QStringLiteral("Nowa według PN-C-94300-7 (do %1 lat)").arg(rolvant::kNewForYears),
+                isNew(referenceMade), isNew(candidateMade));
+    return rows;
 }
 
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
                                        const std::optional<rolvant::LoadAndSpeed>& judged,
-                                       const QStringList& wheelObjections)
+                                       const OnCar& onCar, const QStringList& wheelObjections)
 {
     const QString kmh = QStringLiteral("km/h");
     QList<CopiedTable::Row> rows = {
@@ -291,9 +460,11 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
                                  Two(c.clearanceChange, sep, true), QStringLiteral("mm")),
         // A cell holds no line end, so the verdict's sentences stand on one line.
         CopiedTable::ComparedRow(QStringLiteral("Ocena"),
-                                 Verdict(c, sep, judged, wheelObjections).join(u' '), QString()),
+                                 Verdict(c, sep, judged, onCar, wheelObjections).join(u' '),
+                                 QString()),
         CopiedTable::ComparedRow(QStringLiteral("Nośność i prędkość"),
-                                 LoadAndSpeed(reference, candidate, judged), QString())};
+                                 LoadAndSpeed(reference, candidate, judged, onCar, sep),
+                                 QString())};
     for (double v : rolvant::kComparedSpeeds)
         rows << CopiedTable::ComparedRow(
             QStringLiteral("Prędkość rzeczywista przy wskazaniu %1 km/h").arg(Figure(v, sep)),

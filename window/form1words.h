@@ -4,9 +4,11 @@
 // replacement's verdict) and run no rule.
 #pragma once
 
+#include "carwords.h"
 #include "copiedtable.h"
 #include "meaning.h"
 #include "service.h"
+#include "tyreage.h"
 #include "tyrefill.h"
 
 #include <QList>
@@ -21,31 +23,55 @@ namespace Form1Words {
 // A diameter box's meaning: the tyre's sidewall, circumference and revolutions per kilometre.
 QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep);
 
+// Both tyres on the car, where any of its figures is given in the wheel window.
+using OnCar = std::optional<CarWords::OnCar>;
+
 // Whether the candidate replaces the reference, starting with the verdict's own words, which judge
 // the worse of its diameter and its load and speed: one sentence, or two where the load or speed
 // is not enough (then the diameter's own).
-// What the wheel window finds that does not fit (`wheelObjections`: a rim the candidate's size does
-// not allow, a bolt pattern that differs, a bore smaller than the hub) opens it, each a sentence.
+// A candidate too weak or too slow for the car (`onCar`) opens it; then what the wheel window finds
+// that does not fit (`wheelObjections`: a rim the candidate's size does not allow, a bolt pattern
+// that differs, a bore smaller than the hub), each a sentence.
 QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const std::optional<rolvant::LoadAndSpeed>& judged,
-                    const QStringList& wheelObjections = {});
+                    const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
+                    const QStringList& wheelObjections);
 
 // A diameter box's line on the tyre's load and speed, from the designation pasted with its size:
 // "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h; XL"; where none is known, that it
 // is not and how to give it.
 QString Service(const std::optional<rolvant::Designation>& pasted);
 
+// A tyre's production date, where its pasted text gives one, and its age on the day it is shown.
+struct Made
+{
+    rolvant::ProductionDate date;
+    rolvant::AgeReading age;
+};
+
+// A diameter box's line on the tyre's age: "Wyprodukowana w 23. tygodniu 2019 r. (DOT 2319): ma 7
+// lat.", then whether it counts as new by PN-C-94300-7; or why its date is not one. Empty where no
+// date is known.
+QString Age(const std::optional<Made>& made);
+
+// Why a pasted tyre's date is not used, as the paste says it: "DOT 0019 to nie data produkcji:
+// tydzień 00 nie istnieje…".
+QString DateNotRead(const Made& made);
+
 // Whether the candidate's load and speed are enough where the reference's are, starting with the
-// verdict's own words and giving the figures; or which tyre's are not known.
+// verdict's own words and giving the figures; or which tyre's are not known. Where the car's
+// figures are given, a line on each tyre's load on it follows, the one that falls short first; and
+// for a candidate with a lower index that would carry the axle, that the car's papers say whether
+// that is allowed.
 QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
-                     const std::optional<rolvant::LoadAndSpeed>& judged);
+                     const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
+                     const std::string& sep);
 
 // The diameter difference's meaning, the pair's load and speed judged (where both are known): the
 // verdict, the load and speed, the changes, and where the
 // allowed sizes are.
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
             const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-            const QStringList& wheelObjections);
+            const OnCar& onCar, const QStringList& wheelObjections);
 
 // The speed difference's meaning: which way the speedometer errs, by how much, and the true speed
 // at a reading of 100 km/h; the candidate named by its size.
@@ -70,16 +96,19 @@ QList<CopiedTable::Row> GeometryRows(const rolvant::TyreGeometry& reference,
                                      const std::string& sep);
 
 // The tyres' service descriptions as rows of the copied table, as GeometryRows: load index, kg,
-// speed symbol, km/h and marks, each cell empty where it is not known.
+// speed symbol, km/h and marks, each cell empty where it is not known; and where either's date is
+// known, its DOT date, its age in years and whether it is new.
 QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& reference,
-                                    const std::optional<rolvant::Designation>& candidate);
+                                    const std::optional<rolvant::Designation>& candidate,
+                                    const std::optional<Made>& referenceMade = {},
+                                    const std::optional<Made>& candidateMade = {});
 
 // What the comparison means as rows of the copied table: caption, figure and unit, and the
 // verdict, and the load and speed's, in rows of their own.
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
                                        const std::optional<rolvant::LoadAndSpeed>& judged,
-                                       const QStringList& wheelObjections);
+                                       const OnCar& onCar, const QStringList& wheelObjections);
 
 // Why a wheel pasted into a tyre's box fills nothing there: where it goes, and the shortcut.
 QString WheelPastedHere(const QString& shortcut);

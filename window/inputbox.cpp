@@ -118,9 +118,12 @@ bool InputBox::TakePaste(const QString& text)
     if (!reader_)
         return false;
     const PasteTaken taken = reader_(text);
-    if (!taken.taken && !taken.whyNot.isEmpty()) {
+    // A paste taken with a note (a date that is not one) keeps it while the box shows what the
+    // paste filled it with; one not taken, while it shows what pasting it as it is leaves.
+    if (!taken.whyNot.isEmpty()) {
         pasteNote_ = taken.whyNot;
-        pasteLeft_ = QString();
+        pasteLeft_ = taken.taken ? this->text() : QString();
+        ShowToolTip();
     }
     return taken.taken;
 }

@@ -21,7 +21,8 @@ public:
     explicit InputBox(QWidget* parent = nullptr);
 
     // What a paste does with a text before the box pastes it as it is: takes it (and fills
-    // boxes from it), or leaves it, saying why where the text plainly tried to be what it takes.
+    // boxes from it), or leaves it, saying why where the text plainly tried to be what it takes;
+    // one taken may say what of it was not used.
     struct PasteTaken
     {
         bool taken;

@@ -1,6 +1,7 @@
 #include "wheelwindow.h"
 
 #include "boxwords.h"
+#include "carwords.h"
 #include "number.h"
 #include "wheelwords.h"
 #include "words.h"
@@ -40,12 +41,44 @@ WheelWindow::WheelWindow(const std::string& separator, BoxFill* fill, QWidget* p
                 return pattern ? std::optional(pattern->pcd) : std::nullopt;
             },
             BoxWords::NotABoltPattern());
+    // The car's boxes take plain figures: a paste is pasted as it is.
+    for (const auto& [box, what] :
+         {std::pair{topSpeed, Measure::TopSpeed}, std::pair{axleLoad, Measure::AxleLoad}}) {
+        box->Configure(BoxWords::Accepted(what, sep), BoxWords::ProgramLimit(what, sep), sep, fill_,
+                       {});
+        connect(box, &QLineEdit::textChanged, this, &WheelWindow::ExplainCar);
+    }
     configure(referencePressure, Measure::Pressure, Side::Reference);
     referencePressure->SetFigureReader(
         [this](const std::string& text) { return rolvant::ReadPressure(text, separator_); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     drawing->SetLabels(WheelWords::DrawingLabels());
     Explain();
+}
+
+void WheelWindow::ExplainCar()
+{
+    const std::optional<double> speed = Read(topSpeed, rolvant::kTopSpeedRange, Steps::Whole);
+    const std::optional<double> axle = Read(axleLoad, rolvant::kAxleLoadRange, Steps::Whole);
+    // An empty box says where its figure is found.
+    topSpeed->SetNote(topSpeed->text().trimmed().isEmpty() ? CarWords::TopSpeedWhere() : QString());
+    axleLoad->SetNote(axleLoad->text().trimmed().isEmpty() ? CarWords::AxleWhere() : QString());
+    const rolvant::Car car{speed ? std::optional(int(*speed)) : std::nullopt,
+                           axle ? std::optional(int(*axle)) : std::nullopt};
+    const bool changed =
+        car.topSpeedKmh != worked_.car.topSpeedKmh || car.axleKg != worked_.car.axleKg;
+    worked_.car = car;
+    const NamedTyre none;
+    const NamedTyre& reference = reference_ ? reference_->named : none;
+    const NamedTyre& candidate = candidate_ ? candidate_->named : none;
+    carLines->setText(car.Any() ? CarWords::Lines(reference, candidate,
+                                                  {car, rolvant::LoadForCar(reference.pasted, car),
+                                                   rolvant::LoadForCar(candidate.pasted, car)},
+                                                  separator_)
+                                      .join(u'\n')
+                                : CarWords::Ask());
+    if (changed)
+        emit carChanged();
 }
 
 void WheelWindow::SetTyres(const std::optional<Tyre>& reference,
@@ -59,13 +92,13 @@ void WheelWindow::SetTyres(const std::optional<Tyre>& reference,
 
 void WheelWindow::SetMenuActions(const QList<QAction*>& actions)
 {
-    for (InputBox* box :
-         {referenceWidth, candidateWidth, referenceOffset, candidateOffset, referencePattern,
-          candidatePattern, referenceBore, candidateBore, candidateSpacer, referencePressure})
+    for (InputBox* box : {referenceWidth, candidateWidth, referenceOffset, candidateOffset,
+                          referencePattern, candidatePattern, referenceBore, candidateBore,
+                          candidateSpacer, referencePressure, topSpeed, axleLoad})
         box->SetMenuActions(actions);
 }
 
-std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range, bool halves,
+std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range, Steps steps,
                                         const InputBox::FigureReader& read)
 {
     if (box->text().trimmed().isEmpty()) {
@@ -74,7 +107,9 @@ std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& ran
     }
     const std::string text = box->text().toStdString();
     const auto figure = read ? read(text) : rolvant::TextToNumber(text, separator_);
-    const bool used = figure && range.Contains(*figure) && (!halves || rolvant::InHalves(*figure));
+    const bool used = figure && range.Contains(*figure)
+                      && (steps != Steps::Halves || rolvant::InHalves(*figure))
+                      && (steps != Steps::Whole || rolvant::IsWhole(*figure));
     box->SetUsed(used);
     return used ? figure : std::nullopt;
 }
@@ -114,15 +149,16 @@ void WheelWindow::Explain()
         return tyre && tyre->named.pasted && tyre->named.pasted->commercial;
     };
     w.reference = rolvant::OnWheel(
-        figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, true),
-        Read(referenceOffset, rolvant::kOffsetRange, true, offsetReader), commercial(reference_));
+        figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, Steps::Halves),
+        Read(referenceOffset, rolvant::kOffsetRange, Steps::Halves, offsetReader),
+        commercial(reference_));
     // A spacer stands the candidate's wheel out as if its ET were less by the spacer.
-    w.spacer = Read(candidateSpacer, rolvant::kSpacerRange, false);
-    const auto offset2 = Read(candidateOffset, rolvant::kOffsetRange, true, offsetReader);
-    w.candidate =
-        rolvant::OnWheel(figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, true),
-                         offset2 ? std::optional(*offset2 - w.spacer.value_or(0)) : std::nullopt,
-                         commercial(candidate_));
+    w.spacer = Read(candidateSpacer, rolvant::kSpacerRange, Steps::Any);
+    const auto offset2 = Read(candidateOffset, rolvant::kOffsetRange, Steps::Halves, offsetReader);
+    w.candidate = rolvant::OnWheel(
+        figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, Steps::Halves),
+        offset2 ? std::optional(*offset2 - w.spacer.value_or(0)) : std::nullopt,
+        commercial(candidate_));
     // A pasted wheel on a tyre of another rim: its width and offset not used, and why.
     for (const Side side : {Side::Reference, Side::Candidate}) {
         const QString why = OffRim(side);
@@ -140,8 +176,8 @@ void WheelWindow::Explain()
     }
     w.referencePattern = ReadPattern(referencePattern);
     w.candidatePattern = ReadPattern(candidatePattern);
-    w.hub = Read(referenceBore, rolvant::kBoreRange, false);
-    w.bore = Read(candidateBore, rolvant::kBoreRange, false);
+    w.hub = Read(referenceBore, rolvant::kBoreRange, Steps::Any);
+    w.bore = Read(candidateBore, rolvant::kBoreRange, Steps::Any);
     w.sticker = ReadSticker();
 
     referenceLines->setText(reference_ ? WheelWords::TyreLines(reference_->named.size, w.reference,
@@ -215,6 +251,7 @@ void WheelWindow::Explain()
     }
     if (w.reference.rimWidth != before)
         emit referenceWidthChanged();
+    ExplainCar();
 }
 
 QString WheelWindow::OffRim(Side side) const
@@ -300,8 +337,18 @@ QList<CopiedTable::Row> WheelWindow::Rows() const
     const Worked& w = worked_;
     if (!w.reference.rimWidth && !w.reference.offset && !w.candidate.rimWidth && !w.candidate.offset
         && !w.sticker && !w.referencePattern && !w.candidatePattern && !w.hub && !w.bore
-        && !w.spacer)
+        && !w.spacer && !w.car.Any())
         return {};
-    return WheelWords::Rows(w.reference, w.candidate, {w.referencePattern, w.candidatePattern},
-                            {w.hub, w.bore}, w.spacer, w.sticker, w.needed, w.shift, separator_);
+    QList<CopiedTable::Row> rows =
+        WheelWords::Rows(w.reference, w.candidate, {w.referencePattern, w.candidatePattern},
+                         {w.hub, w.bore}, w.spacer, w.sticker, w.needed, w.shift, separator_);
+    if (w.car.Any()) {
+        const auto pasted = [](const std::optional<Tyre>& tyre) {
+            return tyre ? tyre->named.pasted : std::nullopt;
+        };
+        rows << CarWords::Rows({w.car, rolvant::LoadForCar(pasted(reference_), w.car),
+                                rolvant::LoadForCar(pasted(candidate_), w.car)},
+                               separator_);
+    }
+    return rows;
 }

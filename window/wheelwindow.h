@@ -1,6 +1,7 @@
 // The window of the wheel under each tyre ("Felga, ET i ciśnienie"), laid out
 // in wheelwindow.ui: each tyre's rim width, offset, bolt pattern and centre
 // bore (the reference's is the car's hub), the reference's sticker pressure;
+// the car's top speed and heavier axle's load, and what each tyre carries there;
 // whether the candidate's wheel bolts on; for each tyre, the rims its size may be mounted on,
 // whether its wheel is among them and the tyre's width on it; for the pair, the pressure the
 // candidate needs, where its wheel and tyre stand against the reference's, and a drawing of both. A
@@ -11,6 +12,7 @@
 #include "boxfill.h"
 #include "copiedtable.h"
 #include "inputbox.h"
+#include "service.h"
 #include "tyrefill.h"
 #include "ui_wheelwindow.h"
 #include "wheel.h"
@@ -63,6 +65,9 @@ public:
     // The reference's rim width, where its box holds one the rules take.
     std::optional<double> ReferenceWidth() const { return worked_.reference.rimWidth; }
 
+    // The car's top speed and heavier axle's load, where their boxes hold figures the rules take.
+    const rolvant::Car& Car() const { return worked_.car; }
+
     // What it finds does not fit, each a sentence that opens the main window's verdict: a rim the
     // candidate's size does not allow, a bolt pattern that differs, a bore smaller than the hub.
     const QStringList& Objections() const { return objections_; }
@@ -73,15 +78,19 @@ public:
 
 signals:
     void referenceWidthChanged();
+    void carChanged();
     void objectionsChanged();
 
 private:
     // Reads the boxes, marks those whose figures are not used, and writes every line.
     void Explain();
-    // A box's figure where it reads, lies in the range and, where asked, goes in halves; an
-    // empty box is not known, and not marked.
-    std::optional<double> Read(InputBox* box, const rolvant::Range& range, bool halves,
+    // A box's figure where it reads, lies in the range and goes in its steps; an empty box is not
+    // known, and not marked.
+    enum class Steps { Any, Halves, Whole };
+    std::optional<double> Read(InputBox* box, const rolvant::Range& range, Steps steps,
                                const InputBox::FigureReader& read = {});
+    // The car's figures, and the lines on each tyre's load on it.
+    void ExplainCar();
     // The sticker's pressure, in bar, read with its unit where one is typed, which the box then
     // says it read it as.
     std::optional<double> ReadSticker();
@@ -107,6 +116,7 @@ private:
         std::optional<double> spacer;    // between the hub and the candidate's wheel, mm
         std::optional<double> sticker, needed;
         std::optional<rolvant::WheelShift> shift;
+        rolvant::Car car;
     };
     Worked worked_;
     QStringList objections_;

@@ -34,12 +34,6 @@ QString Whole(double mm)
     return QString::number(rolvant::WholeMillimetres(mm));
 }
 
-// A tyre as a sentence about its load names it: its size and service description as written.
-QString Designated(const NamedTyre& tyre)
-{
-    return tyre.pasted ? Words::FromUtf8(rolvant::WrittenDesignation(*tyre.pasted)) : tyre.size;
-}
-
 // One line of where a wheel stands: its sign in words, or no change where it shows as none.
 QString Moved(const QString& what, double mm, const QString& more, const QString& less,
               const std::string& sep)
@@ -135,7 +129,7 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
         case NoSticker:
             return QStringLiteral("Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki "
                                   "samochodu, by poznać ciśnienie dla %1.")
-                .arg(Designated(candidate));
+                .arg(Words::Designated(candidate));
         case BothLoadsUnknown:
             whose = QStringLiteral("obu opon");
             break;
@@ -163,14 +157,14 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
                + QStringLiteral(
                      "%1 nie zastąpi %2: nawet przy %3 bar uniesie %4 kg, a wzorcowa przy "
                      "%5 bar niesie %6 kg.")
-                     .arg(Designated(candidate), Designated(reference),
+                     .arg(Words::Designated(candidate), Words::Designated(reference),
                           Figure(need.candidateBar, sep),
                           QString::number(std::lround(need.candidateKg)),
                           Sticker(need.stickerBar, sep), asked);
     return lower
            + QStringLiteral("%1: co najmniej %2 bar, by unieść %3 kg, które %4 niesie przy %5 bar.")
-                 .arg(Designated(candidate), Figure(*need.bar, sep), asked, Designated(reference),
-                      Sticker(need.stickerBar, sep));
+                 .arg(Words::Designated(candidate), Figure(*need.bar, sep), asked,
+                      Words::Designated(reference), Sticker(need.stickerBar, sep));
 }
 
 QString PressureRead(double bar, const std::string& sep)

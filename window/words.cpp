@@ -47,6 +47,15 @@ QString Then(const QString& first, const QString& second)
     return first + (first.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + second;
 }
 
+QString Designated(const NamedTyre& tyre)
+{
+    if (!tyre.pasted)
+        return tyre.size;
+    rolvant::Designation named = *tyre.pasted;
+    named.made.reset();
+    return FromUtf8(rolvant::WrittenDesignation(named));
+}
+
 QString FullDesignation()
 {
     return QStringLiteral("„205/55 R16 91V”");

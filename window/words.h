@@ -8,6 +8,7 @@
 
 #include "designation.h"
 #include "service.h"
+#include "tyrefill.h"
 #include "wheel.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ QString RangeEnd(double x, const std::string& sep);
 // for a commercial tyre.
 QString Size(const QString& rim, const QString& width, const QString& profile,
              bool commercial = false);
+
+// A tyre as a sentence about its load names it: its size and service description as written,
+// "205/55 R16 91V XL", without its production date; its size alone where nothing was pasted.
+QString Designated(const NamedTyre& tyre);
 
 // Two tyres' sizes named together: "205/55 R16 i 225/45 R17".
 QString Pair(const QString& reference, const QString& candidate);
