@@ -41,6 +41,9 @@ private slots:
     void loadAndSpeed();
     void copiedLoadAndSpeed_data();
     void copiedLoadAndSpeed();
+    void productionDate_data();
+    void productionDate();
+    void copiedProductionDate();
     void verdictOpensWithTheWorst_data();
     void verdictOpensWithTheWorst();
     void resultBoxesTakeNoPaste_data();
@@ -811,6 +814,84 @@ void TestForm1::copiedLoadAndSpeed()
         ++at;
     QCOMPARE(copied.mid(at, 5), rows.mid(0, 5));
     QVERIFY2(copied.contains(rows.constLast()), qPrintable(copied.join(u'\n')));
+}
+
+void TestForm1::productionDate_data()
+{
+    QTest::addColumn<QString>("pasted"); // into the candidate's rim box
+    QTest::addColumn<QString>("line");   // the diameter box's last line; '#' the separator
+    QTest::addColumn<QString>("note");   // what the paste says; empty where nothing
+    const QString notNew = " Według normy PN-C-94300-7 nie jest już nowa: nowa jest opona do 3 lat "
+                           "od produkcji.";
+    const QString isNew =
+        " Według normy PN-C-94300-7 jest nowa: nowa jest opona do 3 lat od produkcji.";
+    QTest::newRow("the DOT code's four digits")
+        << "205/55 R16 91V DOT 2319"
+        << "Wyprodukowana w 23. tygodniu 2019 r. (DOT 2319): ma 7 lat." + notNew << QString();
+    QTest::newRow("a whole DOT code")
+        << "205/55 R16 91V DOT HW8U D4DR 2217"
+        << "Wyprodukowana w 22. tygodniu 2017 r. (DOT 2217): ma 9 lat." + notNew << QString();
+    QTest::newRow("a shop's week and year")
+        << "Opona 205/55 R16 91V, data produkcji 23/2019"
+        << "Wyprodukowana w 23. tygodniu 2019 r. (DOT 2319): ma 7 lat." + notNew << QString();
+    QTest::newRow("a shop's DOT, new")
+        << "205/55 R16 91V DOT: 0724"
+        << "Wyprodukowana w 7. tygodniu 2024 r. (DOT 0724): ma 2 lata." + isNew << QString();
+    QTest::newRow("a year alone") << "205/55 R16 91V rok produkcji 2023"
+                                  << "Wyprodukowana w 2023 r.: ma 3–4 lata." + notNew << QString();
+    QTest::newRow("week 00 is no date")
+        << "205/55 R16 91V DOT 0019"
+        << "DOT 0019 to nie data produkcji: tydzień 00 nie istnieje, tygodnie mają numery od 01 do "
+           "53."
+        << "DOT 0019 to nie data produkcji: tydzień 00 nie istnieje, tygodnie mają numery od 01 do "
+           "53.";
+    QTest::newRow("a week still to come is no date")
+        << "205/55 R16 91V DOT 0227"
+        << "DOT 0227 to nie data produkcji: 2. tydzień 2027 r. jeszcze się nie zaczął."
+        << "DOT 0227 to nie data produkcji: 2. tydzień 2027 r. jeszcze się nie zaczął.";
+    QTest::newRow("a three-digit code is not read")
+        << "205/55 R16 91V DOT 239"
+        << "DOT 239: data sprzed 2000 r., której program nie odczytuje."
+        << "DOT 239: data sprzed 2000 r., której program nie odczytuje.";
+}
+
+// A pasted tyre's production date, by a fixed today, 2 January 2027, in its diameter box's lines;
+// a date that is not one fills the size all the same, and the paste says why its date is not used.
+void TestForm1::productionDate()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, line);
+    QFETCH(QString, note);
+    form_->SetToday(QDate(2027, 1, 2));
+    Paste(box(2), pasted);
+    QCOMPARE(box(4)->text(), QStringLiteral("205"));
+    QCOMPARE(box(8)->toolTip().split(u'\n').constLast(), line);
+    QCOMPARE(box(7)->toolTip().contains(QStringLiteral("DOT")), false);
+    if (note.isEmpty())
+        QVERIFY2(!box(2)->toolTip().contains(QStringLiteral("DOT")), qPrintable(box(2)->toolTip()));
+    else
+        QVERIFY2(box(2)->toolTip().endsWith(note), qPrintable(box(2)->toolTip()));
+    // A screen reader hears the line with the box.
+    QVERIFY(QAccessible::queryAccessibleInterface(box(8))
+                ->text(QAccessible::Description)
+                .contains(line));
+    // Typed over, the tyre is no longer the pasted one, and its date goes with it.
+    TypeOver(box(4), QStringLiteral("195"));
+    QVERIFY(!box(8)->toolTip().contains(QStringLiteral("Wyprodukowana")));
+}
+
+// "Kopiuj wszystkie wyniki" gives each tyre's DOT date, its age and whether it is new.
+void TestForm1::copiedProductionDate()
+{
+    form_->SetToday(QDate(2027, 1, 2));
+    Paste(box(1), QStringLiteral("205/55 R16 91V DOT 2319"));
+    Paste(box(2), QStringLiteral("205/55 R16 91V rok produkcji 2023"));
+    emit static_cast<ResultBox*>(box(7))->copyAllRequested();
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    for (const QString& row : {QStringLiteral("Data produkcji (DOT)\t2319\t\t2023"),
+                               QStringLiteral("Wiek\t7\tlat\t3–4\tlat"),
+                               QStringLiteral("Nowa według PN-C-94300-7 (do 3 lat)\tnie\t\tnie")})
+        QVERIFY2(copied.contains(row), qPrintable(row + u'\n' + copied.join(u'\n')));
 }
 
 void TestForm1::resultBoxesTakeNoPaste_data()

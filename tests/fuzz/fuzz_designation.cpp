@@ -1,7 +1,7 @@
 // Any bytes as a pasted text: reading a designation never crashes or hangs,
 // gives figures in their ranges when it accepts, and never both a size and a
 // reason against it; an accepted size, written out again in the usual form,
-// reads as the same figures, service description and marks.
+// reads as the same figures, service description, marks and production date.
 #include "designation.h"
 #include "number_form.h"
 
@@ -29,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    && back.service->speedSymbol == d.service->speedSymbol
                    && back.service->inBrackets == d.service->inBrackets);
     FUZZ_CHECK(back.zr == d.zr && back.commercial == d.commercial && back.marks == d.marks);
+    FUZZ_CHECK(back.made == d.made);
+    if (d.made && d.made->form == ProductionDate::Form::WeekAndYear)
+        FUZZ_CHECK(d.made->week >= 0 && d.made->week <= 99 && d.made->code.size() == 4);
     return 0;
 }

@@ -9,12 +9,20 @@
 // Input: bytes. 0-1 and 2-3: each tyre's load indices (55 to 144, some off the
 // table), 4-5: their speed symbols (any letter, '(' for Y in brackets), 6-7:
 // their marks (bit 0 XL, bit 1 M+S, bit 2 3PMSF), 8: the diameter's fit and
-// whether the rule of thumb's sizes are listed; the rest, up to three lines,
-// the reference's rim, width and profile as typed.
+// whether the rule of thumb's sizes are listed, 9: the car's top speed (0 for
+// none, else 59 km/h more), 10: its axle load (0 for none, else 200 kg and 12
+// kg for each step, up to 3000); the rest, up to three lines, the reference's
+// rim, width and profile as typed.
+//
+// On the car: a tyre never carries more than its load index's load, nor more
+// at a higher speed; whether it carries half the axle agrees with its load
+// there; the car only ever adds bad news to the verdict; and the lowest index
+// it asks carries the axle where the one below it does not.
 #include "alternatives.h"
 #include "number_form.h"
 #include "service.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,7 +53,7 @@ Designation Described(std::uint8_t index, std::uint8_t dual, std::uint8_t symbol
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 9)
+    if (size < 11)
         return 0;
     const Designation reference = Described(data[0], data[1], data[4], data[6]);
     const Designation candidate = Described(data[2], data[3], data[5], data[7]);
@@ -90,10 +98,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any tyre against itself is judged by the diameter alone.
     FUZZ_CHECK(JudgeReplacement(fit, JudgeLoadAndSpeed(reference, reference)) == byDiameter);
 
-    // The reference as typed, its three lines after the first nine bytes.
+    // The car.
+    const Car car{data[9] ? std::optional(59 + int(data[9])) : std::nullopt,
+                  data[10] ? std::optional(std::min(3000, 188 + 12 * int(data[10])))
+                           : std::nullopt};
+    const CarLoad onCar = LoadForCar(candidate, car);
+    if (onCar.kind == CarLoad::Kind::Carried) {
+        FUZZ_CHECK(kg2 && onCar.kg <= *kg2 && onCar.permille >= 850 && onCar.permille <= 1000);
+        if (car.axleKg) {
+            FUZZ_CHECK(onCar.carriesHalfAxle.has_value());
+            // Whole kg rounded down: twice that may fall short where the exact load does not,
+            // never the other way round.
+            if (2 * onCar.kg >= *car.axleKg)
+                FUZZ_CHECK(*onCar.carriesHalfAxle);
+            if (2 * (onCar.kg + 1) <= *car.axleKg)
+                FUZZ_CHECK(!*onCar.carriesHalfAxle);
+        }
+        // Faster is never more.
+        if (car.topSpeedKmh) {
+            const CarLoad faster = LoadForCar(candidate, {*car.topSpeedKmh + 10, car.axleKg});
+            FUZZ_CHECK(faster.kind != CarLoad::Kind::Carried || faster.kg <= onCar.kg);
+        }
+    }
+    const Replacement withCar = JudgeReplacement(fit, judged, onCar);
+    if (verdict == Replacement::TooWeakOrSlow || onCar.Fails())
+        FUZZ_CHECK(withCar == Replacement::TooWeakOrSlow);
+    else
+        FUZZ_CHECK(withCar == verdict
+                   || (withCar == Replacement::FitsAsWinterTyre && verdict == Replacement::Fits));
+    if (speed2) {
+        if (const auto index = LowestIndexForCar(*speed2, car)) {
+            const auto carries = [&](int i) {
+                Designation d{.rim = 16, .width = 205, .profile = 55};
+                d.service = ServiceDescription{
+                    {i}, candidate.service->speedSymbol, candidate.service->inBrackets};
+                return LoadForCar(d, car).carriesHalfAxle == true;
+            };
+            FUZZ_CHECK(carries(*index) && (*index == 60 || !carries(*index - 1)));
+        }
+    }
+
+    // The reference as typed, its three lines after the first eleven bytes.
     std::vector<std::string> lines(3);
     std::size_t line = 0;
-    for (std::size_t i = 9; i < size && line < 3; ++i) {
+    for (std::size_t i = 11; i < size && line < 3; ++i) {
         if (data[i] == '\n')
             ++line;
         else
