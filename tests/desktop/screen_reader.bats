@@ -191,10 +191,10 @@ keys() {
     heard "Zamknij"
 }
 
-@test "a size pasted into the candidate's box: its diameter is heard with its load and speed" {
+@test "a size pasted into the candidate's box: its diameter is heard with its load, speed and age" {
     keys space
     xs_click Text2
-    printf '%s' "205/55 R16 91V" | xclip -i -selection clipboard
+    printf '%s' "205/55 R16 91V DOT 2319" | xclip -i -selection clipboard
     keys ctrl+a ctrl+v
     # A paste changes ten boxes at once; Orca takes the focus in turn after them.
     settled
@@ -202,6 +202,7 @@ keys() {
     keys Tab Tab Tab Tab Tab Tab
     heard "Średnica koła, Tarkon, mm"
     heard "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h"
+    heard "Wyprodukowana w 23. tygodniu 2019 r. \(DOT 2319\): ma [0-9]+ lat"
 }
 
 @test "the diameter difference says whose load and speed are unknown" {
@@ -229,13 +230,29 @@ keys() {
     heard "Otwór centralny, Wzorcowa opona"
 }
 
-@test "another bolt pattern for the candidate: Tab reaches the lines, the pair's opening with it" {
+@test "another bolt pattern for the candidate: Tab reaches the car's boxes" {
     mark
     keys Tab Tab Tab Tab
     heard "Rozstaw śrub, Tarkon"
     keys 5 x 1 0 0
     mark
     keys Tab Tab Tab
+    heard "Prędkość maksymalna samochodu, km/h"
+    heard "pole T"
+}
+
+@test "the car's boxes are heard by name, where their figures are found, and the load on the car" {
+    keys 2 3 2
+    mark
+    keys Tab
+    heard "Największy nacisk osi samochodu, kg"
+    heard "Ćwierć masy całkowitej \(F.1\) to nie nacisk osi"
+    keys 1 1 5 0
+    mark
+    keys Tab
+    heard "Za mała nośność przy 232 km/h: 205/55 R16 91V niesie 574 kg \(93,4 % z 615 kg\), a na koło przypada 575 kg"
+    mark
+    keys Tab
     heard "Felgi dla 165/70 R13: 4–5,5J, pomiarowa 5J"
     mark
     keys Tab
