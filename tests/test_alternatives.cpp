@@ -230,6 +230,8 @@ void TestAlternatives::onTheReferencesWheel_data()
                                       << "6 8" << true;
     QTest::newRow("195/60 R16: 5,5–7J") << "195/60 R16"
                                         << "5.5 7" << true;
+    QTest::newRow("185/60 R16: 5–6,5J, the car's 6,5J its widest") << "185/60 R16"
+                                                                   << "5 6.5" << true;
     QTest::newRow("225/45 R17: another diameter") << "225/45 R17"
                                                   << "7 8.5" << false;
 }

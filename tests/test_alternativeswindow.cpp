@@ -45,6 +45,8 @@ private slots:
     void unusableReference();
     void greyedCheckBoxTipReadable();
     void commercialReference();
+    void currentRowKeptWhileSorted();
+    void rimsSortNarrowestThenWidest();
 
 private:
     // The alternatives window once it shows, opened with Ctrl+R in the main window, its table
@@ -95,6 +97,14 @@ void TestAlternativesWindow::listsTheReferencesSizes()
     QCOMPARE(line->text(), QStringLiteral("27 rozmiarów o średnicy zbliżonej do 165/70 R13. "
                                           "Dostępność sprawdź w sklepie, a dopuszczenie w "
                                           "dokumentach samochodu."));
+    // A screen reader hears the line as the table's description, and follows a new list.
+    const auto description = [window] {
+        return QAccessible::queryAccessibleInterface(window->findChild<QTableView*>())
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(description(), line->text());
+    Type({"3=175"}, sep_);
+    QVERIFY2(description().contains(QStringLiteral("175/70 R13")), qPrintable(description()));
 }
 
 void TestAlternativesWindow::ruleOfThumbAddsItsSizes()
@@ -362,6 +372,10 @@ void TestAlternativesWindow::whatAReplacementMustHave()
     Type({"5=60"}, sep_);
     QVERIFY(Line(window, "requiredLine")->isHidden());
     QVERIFY(Line(window, "countLine")->text().contains(QStringLiteral(" 215/60 R16.")));
+    // ZR with a load index and no speed symbol asks no symbol: ZR is none.
+    Paste(box(1), QStringLiteral("225/45 ZR17 94"));
+    QVERIFY2(Line(window, "requiredLine")->isHidden(),
+             qPrintable(Line(window, "requiredLine")->text()));
 }
 
 void TestAlternativesWindow::columnsInView_data()
@@ -535,6 +549,57 @@ void TestAlternativesWindow::commercialReference()
     QTest::keyClick(table, Qt::Key_Return);
     QVERIFY2(box(10)->toolTip().startsWith(rows[0].section(u' ', 0, 1)),
              qPrintable(box(10)->toolTip()));
+}
+
+// A new list keeps the same size current, by its place in the sorted table: typing in the main
+// window, which lists the sizes afresh, does not make another size current.
+void TestAlternativesWindow::currentRowKeptWhileSorted()
+{
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    table->sortByColumn(AlternativesModel::Size, Qt::AscendingOrder);
+    table->setCurrentIndex(table->model()->index(5, 0));
+    const QString current = table->currentIndex().data().toString();
+    QCOMPARE(current, QStringLiteral("195/65 R12"));
+    Type({"6=60"}, sep_);
+    QCOMPARE(table->currentIndex().data().toString(), current);
+    QVERIFY(table->selectionModel()->isRowSelected(table->currentIndex().row(), {}));
+}
+
+// The "Felga" column sorts by the narrowest rim, then by the widest, either way. 155/55 R13's
+// list has sizes that tell both mistakes apart: the same narrowest rim with another widest, and a
+// narrower rim whose widest is wider.
+void TestAlternativesWindow::rimsSortNarrowestThenWidest()
+{
+    Type({"1=13", "3=155", "5=55"}, sep_);
+    AlternativesWindow* window = Open();
+    QVERIFY(window);
+    auto* table = window->findChild<QTableView*>();
+    const QString sep = QString::fromStdString(sep_);
+    // "5–6,5J" or "5–6,5J, nie 7J" as the pair of its ends.
+    const auto ends = [&sep](const QString& cell) {
+        const QStringList parts = cell.section(u'J', 0, 0).split(u'–');
+        const auto figure = [&sep](QString s) { return s.replace(sep, u"."_qs).toDouble(); };
+        return std::pair{figure(parts[0]), figure(parts[1])};
+    };
+    bool tied = false, crossed = false;
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        table->sortByColumn(AlternativesModel::Rims, order);
+        const QAbstractItemModel* model = table->model();
+        for (int r = 1; r < model->rowCount(); ++r) {
+            const auto a = ends(model->index(r - 1, AlternativesModel::Rims).data().toString());
+            const auto b = ends(model->index(r, AlternativesModel::Rims).data().toString());
+            QVERIFY2(order == Qt::AscendingOrder ? a <= b : a >= b,
+                     qPrintable(QStringLiteral("row %1").arg(r)));
+            tied = tied || (a.first == b.first && a.second != b.second);
+            crossed = crossed
+                      || (a.first != b.first && a.second != b.second
+                          && (a.first < b.first) != (a.second < b.second));
+        }
+    }
+    QVERIFY(tied);
+    QVERIFY(crossed);
 }
 
 QTEST_MAIN(TestAlternativesWindow)

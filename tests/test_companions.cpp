@@ -30,6 +30,7 @@ private slots:
     void mainWindowNeverCovered();
     void widenedIsPlacedAgain();
     void reopenedKeepsItsSide();
+    void aClosedOneTakesNoRoom();
     void copiedWheelRowsAfterClosing();
 
 private:
@@ -278,6 +279,33 @@ void TestCompanions::reopenedKeepsItsSide()
     Close(list);
     QVERIFY(OpenBy<AlternativesWindow>(Qt::Key_R));
     QCOMPARE(Settled({list, wheel}), before);
+}
+
+// A window of ours that is closed takes no room: the list raised alone moves the main window only
+// as far as the two need, as if the wheel window had never been opened.
+void TestCompanions::aClosedOneTakesNoRoom()
+{
+    const QPoint centred = Frame(form_.get()).topLeft();
+    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
+    QVERIFY(wheel);
+    AlternativesWindow* list = OpenBy<AlternativesWindow>(Qt::Key_R);
+    QVERIFY(list);
+    QVERIFY(OnTheScreen({wheel, list}));
+    Close(wheel);
+    form_->move(centred - (Frame(form_.get()).topLeft() - form_->pos()));
+    QTRY_COMPARE(Frame(form_.get()).topLeft(), centred);
+    QVERIFY(OpenBy<AlternativesWindow>(Qt::Key_R));
+    QVERIFY(OnTheScreen({list}));
+    if (!RoomBeside(list))
+        return;
+    const int at = Settled({list}).constFirst().x();
+    // The list's side: the main window keeps clear of it, and moves no further than that.
+    const QRect screen = form_->screen()->availableGeometry();
+    const int mainWidth = Frame(form_.get()).width(), listWidth = Frame(list).width();
+    const bool onLeft = Frame(list).center().x() < Frame(form_.get()).center().x();
+    const int left = screen.left() + (onLeft ? listWidth : 0);
+    const int right = screen.right() + 1 - mainWidth - (onLeft ? 0 : listWidth);
+    QCOMPARE(at, std::clamp(centred.x(), left, right));
 }
 
 // The wheel window's rows of "Kopiuj wszystkie wyniki" follow the main window after the wheel

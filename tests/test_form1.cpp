@@ -598,9 +598,13 @@ void TestForm1::loadAndSpeed_data()
         << QStringList{cand91V, "6=50"} << 8 << unknown;
     QTest::newRow("typing the pasted figure back does not bring it back")
         << QStringList{cand91V, "6=50", "6=55"} << 8 << unknown;
+    QTest::newRow("typing over its rim drops it") << QStringList{cand91V, "2=15"} << 8 << unknown;
     QTest::newRow("undoing the paste drops it") << QStringList{cand91V, "undo 4"} << 8 << unknown;
     QTest::newRow("redoing it brings it back")
         << QStringList{cand91V, "undo 4", "redo 6"} << 8 << known91V;
+    // The reference typed between: the redo puts the candidate's sizes back with what they said.
+    QTest::newRow("a redo after typing in the reference brings it back")
+        << QStringList{cand91V, "undo 4", "1=14", "redo 6"} << 8 << known91V;
     QTest::newRow("typing after the undo drops it for the redo too")
         << QStringList{cand91V, "undo 4", "6=50", "6=60", "redo 6"} << 8 << unknown;
     QTest::newRow("typing into the other tyre's boxes keeps it")
@@ -761,6 +765,10 @@ void TestForm1::verdictOpensWithTheWorst_data()
     QTest::newRow("the winter exception")
         << QStringList{"1=205/55 R16 91V", "2=205/55 R16 91H M+S 3PMSF"}
         << QStringList{"Pasuje jako opona zimowa: " + band};
+    // Slow as the winter rule allows, but weaker: its load alone does not fit.
+    QTest::newRow("the winter exception, but too weak")
+        << QStringList{"1=205/55 R16 91V", "2=205/55 R16 87T 3PMSF"}
+        << QStringList{"Nie pasuje: za mała nośność.", "Średnica pasuje: " + band};
     QTest::newRow("the winter exception at a borderline diameter is borderline")
         << QStringList{"1=195/65 R15 91V", "2=205/65 R15 94H 3PMSF"}
         << QStringList{"Na granicy: " + borderline};

@@ -116,6 +116,9 @@ void TestPlacement::arrange_data()
     QTest::newRow("1920, three, each frame as reported")
         << Screen(1920, 1080) << Main(500) << QList<QSize>{QSize(731, 422), QSize(446, 490)}
         << QList<int>{kRight, kLeft} << QPoint(500, 200) << QList<QPoint>{{1022, 200}, {54, 200}};
+    QTest::newRow("three that just fit the screen: side by side, none moved past an edge")
+        << Screen(1691, 900) << Main(600) << three << QList<int>{kRight, kLeft} << QPoint(440, 200)
+        << QList<QPoint>{{962, 200}, {0, 200}};
     QTest::newRow("1366, three: the main window to the nearer edge, the two share the rest")
         << Screen(1366, 768) << Main(422) << three << QList<int>{kRight, kLeft} << QPoint(0, 200)
         << QList<QPoint>{{637, 200}, {522, 200}};

@@ -48,6 +48,8 @@ private slots:
     void axleWhereFound();
     void carRowsCopied();
     void requiredForTheCar();
+    void copiedPressureRow();
+    void alternativesOpenedAfterTheWheel();
 
 private:
     // The wheel window once it shows, opened with Ctrl+J in the main window.
@@ -1058,6 +1060,43 @@ void TestWheelWindow::requiredForTheCar()
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
                                         "przypada 575 kg, czyli opona V musi mieć indeks co "
                                         "najmniej 89 (580 kg)"));
+}
+
+// The sticker's pressure alone gives the copied table the wheel's rows, and the pressure row
+// carries the pressure the candidate needs beside it.
+void TestWheelWindow::copiedPressureRow()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    Paste(box(2), QStringLiteral("205/55 R16 94V XL"));
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"referencePressure=2,3"});
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(7))->copyAllRequested();
+    const QStringList rows = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(rows.contains(local("Ciśnienie\t2,3\tbar\t2,4\tbar")), qPrintable(rows.join(u'\n')));
+}
+
+// The list opened after the reference's rim width is typed knows it at once: its rims leave out
+// what the wheel does not take, and it may keep to the wheel. A width off the half-inch steps is
+// not the wheel's.
+void TestWheelWindow::alternativesOpenedAfterTheWheel()
+{
+    Type({"1=16", "3=205", "5=55"}, sep_);
+    WheelWindow* wheel = Open();
+    QVERIFY(wheel);
+    Type(wheel, {"referenceWidth=6,3"});
+    QVERIFY(!In(wheel, "referenceWidth")->IsUsed());
+    Type(wheel, {"referenceWidth=6,5"});
+    auto* list = OpenBy<AlternativesWindow>(Qt::Key_R);
+    QVERIFY(list);
+    QVERIFY(list->findChild<QCheckBox*>(QStringLiteral("onWheel"))->isEnabled());
+    const QAbstractItemModel* model = list->findChild<QTableView*>()->model();
+    QStringList rims;
+    for (int r = 0; r < model->rowCount(); ++r)
+        rims << model->index(r, AlternativesModel::Size).data().toString() + u' '
+                    + model->index(r, AlternativesModel::Rims).data().toString();
+    QVERIFY2(rims.contains(local("175/65 R16 5–6J, nie 6,5J")), qPrintable(rims.join(u'\n')));
 }
 
 QTEST_MAIN(TestWheelWindow)
