@@ -985,6 +985,11 @@ void TestWheelWindow::car()
     const QString fit = box(9)->toolTip();
     if (!verdict.isEmpty())
         QCOMPARE(fit.split(u'\n').constFirst(), verdict.replace(u'#', sep));
+    // What falls short on the car comes before the indices' own "enough".
+    if (line.startsWith(QStringLiteral("Za "))
+        && fit.contains(QStringLiteral("Nośność i prędkość wystarczają")))
+        QVERIFY2(fit.indexOf(line) < fit.indexOf(QStringLiteral("Nośność i prędkość wystarczają")),
+                 qPrintable(fit));
     // The axle line says what the car's papers decide of a lower index, and never that it fits.
     if (QTest::currentDataTag() == QByteArray("a lower index that carries the axle")) {
         QVERIFY2(fit.contains(QStringLiteral("205/55 R16 88V uniesie oś, ale czy wolno założyć "
