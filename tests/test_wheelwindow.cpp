@@ -1060,6 +1060,11 @@ void TestWheelWindow::requiredForTheCar()
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
                                         "przypada 575 kg przy 232 km/h, czyli opona V musi mieć "
                                         "indeks co najmniej 92 (630 kg)"));
+    // A car faster than the reference's symbol allows asks what no V tyre may give.
+    Type(window, {"topSpeed=250"});
+    QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
+                                        "przypada 575 kg przy 250 km/h, a opona V nie jest "
+                                        "dopuszczona do tej prędkości"));
     // Typed while the list shows, it follows.
     Type(window, {"topSpeed="});
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "

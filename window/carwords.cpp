@@ -172,10 +172,12 @@ QString Required(const rolvant::Car& car, char symbol, bool inBrackets, const st
     const QString letter = inBrackets ? QStringLiteral("(%1)").arg(QChar::fromLatin1(symbol))
                                       : QString(QChar::fromLatin1(symbol));
     const int index = rating ? rolvant::LowestIndexForCar(*rating, car).value_or(0) : 0;
+    if (index == 0 && rating && !rolvant::LoadPermilleAt(*rating, car.topSpeedKmh.value_or(0)))
+        return required
+               + QStringLiteral(", a opona %1 nie jest dopuszczona do tej prędkości").arg(letter);
     if (index == 0)
         return required
-               + QStringLiteral(", a opona %1 przy tej prędkości nie wystarczy z żadnym indeksem")
-                     .arg(letter);
+               + QStringLiteral(", a opona %1 nie uniesie tego z żadnym indeksem").arg(letter);
     return required
            + QStringLiteral(", czyli opona %1 musi mieć indeks co najmniej %2 (%3 kg)")
                  .arg(letter)
@@ -185,8 +187,11 @@ QString Required(const rolvant::Car& car, char symbol, bool inBrackets, const st
 
 QList<CopiedTable::Row> Rows(const OnCar& on, const std::string& sep)
 {
+    // A winter tyre held to its own top speed carries its figure there, not at the car's: its
+    // line says it, the row leaves it out.
     const auto kg = [](const rolvant::CarLoad& load) {
-        return load.kind == Kind::Carried ? QString::number(load.kg) : QString();
+        return load.kind == Kind::Carried && !load.winterHeld ? QString::number(load.kg)
+                                                              : QString();
     };
     const auto unit = [&kg](const rolvant::CarLoad& load) {
         return kg(load).isEmpty() ? QString() : QStringLiteral("kg");

@@ -50,8 +50,8 @@ QString Objection(const rolvant::CarLoad& candidate, const rolvant::Car& car,
 QString LowerIndexCarries(const NamedTyre& candidate, const rolvant::CarLoad& load);
 
 // What the list adds to "Wymagane co najmniej" for the car: "; na koło przypada 575 kg przy
-// 232 km/h, czyli opona V musi mieć indeks co najmniej 92 (630 kg)"; empty where the axle is not
-// given.
+// 232 km/h, czyli opona V musi mieć indeks co najmniej 92 (630 kg)", or that the symbol is not for
+// that speed, or that no index carries it; empty where the axle is not given.
 QString Required(const rolvant::Car& car, char symbol, bool inBrackets, const std::string& sep);
 
 // The copied table's rows: the car's figures, the load a wheel takes, and each tyre's load there.
