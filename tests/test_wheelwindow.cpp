@@ -960,8 +960,10 @@ void TestWheelWindow::car_data()
         << "205/55 R16 94V 3PMSF" << QStringList{"topSpeed=250", "axleLoad=1100"}
         << "Pasuje jako opona zimowa: zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, "
            "którego używają tabele zamienników producentów opon."
-        << "205/55 R16 94V 3PMSF jest wolniejsza niż samochód (250 km/h): wolno nią jechać tylko "
-           "jako oponą zimową, z naklejką 240 km/h w polu widzenia kierowcy. Ta opona przy 240 "
+        << "205/55 R16 94V 3PMSF jest wolniejsza niż samochód (250 km/h): wolno na niej jeździć "
+           "tylko "
+           "jako na oponie zimowej, z naklejką 240 km/h w polu widzenia kierowcy. Ta opona przy "
+           "240 "
            "km/h niesie 609 kg (91 % z 670 kg), a na koło przypada 550 kg: wystarczy.";
 }
 

@@ -76,12 +76,13 @@ QString Line(const QString& name, const NamedTyre& tyre, const rolvant::CarLoad&
     // A winter tyre held to its own top speed says so first, then speaks of itself as "ta opona".
     QString sentence, it = name;
     if (load.winterHeld) {
-        sentence = QStringLiteral("%1 jest wolniejsza niż samochód (%2 km/h): wolno nią jechać "
-                                  "tylko jako oponą zimową, z naklejką %3 km/h w polu widzenia "
-                                  "kierowcy. ")
-                       .arg(Capitalised(name))
-                       .arg(car.topSpeedKmh.value_or(0))
-                       .arg(load.kmh.value_or(0));
+        sentence =
+            QStringLiteral("%1 jest wolniejsza niż samochód (%2 km/h): wolno na niej jeździć "
+                           "tylko jako na oponie zimowej, z naklejką %3 km/h w polu widzenia "
+                           "kierowcy. ")
+                .arg(Capitalised(name))
+                .arg(car.topSpeedKmh.value_or(0))
+                .arg(load.kmh.value_or(0));
         it = QStringLiteral("ta opona");
     }
     const QString carried = Carried(load, sep);
