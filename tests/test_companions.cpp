@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QWindow>
 #include <QtTest>
@@ -31,6 +34,7 @@ private slots:
     void widenedIsPlacedAgain();
     void reopenedKeepsItsSide();
     void aClosedOneTakesNoRoom();
+    void wheelWindowShowsEveryLine();
     void copiedWheelRowsAfterClosing();
 
 private:
@@ -306,6 +310,26 @@ void TestCompanions::aClosedOneTakesNoRoom()
     const int left = screen.left() + (onLeft ? listWidth : 0);
     const int right = screen.right() + 1 - mainWidth - (onLeft ? 0 : listWidth);
     QCOMPARE(at, std::clamp(centred.x(), left, right));
+}
+
+// The wheel window grows as its lines wrap to more of them, as far as the screen lets it, and
+// scrolls beyond that: no line is ever cut off, and on a tall screen nothing needs scrolling.
+void TestCompanions::wheelWindowShowsEveryLine()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    Paste(box(2), QStringLiteral("225/45 R17 91W"));
+    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
+    QVERIFY(wheel);
+    Type(wheel, {"referenceWidth=6,5", "referenceOffset=50", "candidateWidth=8",
+                 "candidateOffset=45", "referencePressure=2,3", "topSpeed=232", "axleLoad=1150"});
+    QVERIFY(OnTheScreen({wheel}));
+    for (const QLabel* label : wheel->findChildren<QLabel*>())
+        if (label->wordWrap())
+            QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->objectName()));
+    const auto* scrollArea = wheel->findChild<QScrollArea*>();
+    if (form_->screen()->availableGeometry().height() >= 1000)
+        QTRY_VERIFY(!scrollArea->verticalScrollBar()->isVisible());
 }
 
 // The wheel window's rows of "Kopiuj wszystkie wyniki" follow the main window after the wheel

@@ -32,7 +32,7 @@ public:
     };
     void SetLabels(const Labels& labels);
 
-    QSize sizeHint() const override { return {260, 170}; }
+    QSize sizeHint() const override { return {260, 130}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

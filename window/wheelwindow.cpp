@@ -6,6 +6,10 @@
 #include "wheelwords.h"
 #include "words.h"
 
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
 #include <algorithm>
 
 WheelWindow::WheelWindow(const std::string& separator, BoxFill* fill, QWidget* parent)
@@ -79,6 +83,27 @@ void WheelWindow::ExplainCar()
                                 : CarWords::Ask());
     if (changed)
         emit carChanged();
+    FitHeight();
+}
+
+// The lines wrap to the window's width: where they need more height than it has, it grows, as
+// far as the screen lets it, so that no line is cut off; beyond that they scroll. The drawing takes
+// what is left over.
+void WheelWindow::FitHeight()
+{
+    // The contents as wide as the window inside its margins less a scroll bar, which may show
+    // while it grows, and as tall as their lines need there; the window as tall as that, the close
+    // button's row and the margins.
+    const QMargins margins = layout()->contentsMargins();
+    const int contentsWidth = width() - margins.left() - margins.right()
+                              - scrollArea->verticalScrollBar()->sizeHint().width();
+    const int needed = contents->layout()->totalHeightForWidth(contentsWidth) + layout()->spacing()
+                       + bottom->sizeHint().height() + margins.top() + margins.bottom();
+    const QWindow* window = windowHandle();
+    const int frame = window ? window->frameMargins().top() + window->frameMargins().bottom() : 0;
+    const int room = screen()->availableGeometry().height() - frame;
+    if (height() < std::min(needed, room))
+        resize(width(), std::min(needed, room));
 }
 
 void WheelWindow::SetTyres(const std::optional<Tyre>& reference,

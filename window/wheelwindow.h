@@ -91,6 +91,8 @@ private:
                                const InputBox::FigureReader& read = {});
     // The car's figures, and the lines on each tyre's load on it.
     void ExplainCar();
+    // As tall as its wrapped lines need.
+    void FitHeight();
     // The sticker's pressure, in bar, read with its unit where one is typed, which the box then
     // says it read it as.
     std::optional<double> ReadSticker();
