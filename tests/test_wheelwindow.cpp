@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QtTest>
@@ -1062,6 +1063,12 @@ void TestWheelWindow::requiredForTheCar()
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
                                         "przypada 575 kg przy 232 km/h, czyli opona V musi mieć "
                                         "indeks co najmniej 92 (630 kg)"));
+    // The long line wraps: the list stays as wide as its columns, and no wider over the main
+    // window.
+    const int columns = alternatives->findChild<QTableView*>()->horizontalHeader()->length();
+    QVERIFY2(
+        alternatives->width() < columns + 100,
+        qPrintable(QStringLiteral("%1 for columns of %2").arg(alternatives->width()).arg(columns)));
     // A car faster than the reference's symbol allows asks what no V tyre may give.
     Type(window, {"topSpeed=250"});
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
