@@ -1,7 +1,6 @@
 #include "wheelwindow.h"
 
 #include "boxwords.h"
-#include "carwords.h"
 #include "number.h"
 #include "wheelwords.h"
 #include "words.h"
@@ -69,18 +68,15 @@ void WheelWindow::ExplainCar()
     axleLoad->SetNote(axleLoad->text().trimmed().isEmpty() ? CarWords::AxleWhere() : QString());
     const rolvant::Car car{speed ? std::optional(int(*speed)) : std::nullopt,
                            axle ? std::optional(int(*axle)) : std::nullopt};
-    const bool changed =
-        car.topSpeedKmh != worked_.car.topSpeedKmh || car.axleKg != worked_.car.axleKg;
-    worked_.car = car;
+    const bool changed = car.topSpeedKmh != Car().topSpeedKmh || car.axleKg != Car().axleKg;
     const NamedTyre none;
     const NamedTyre& reference = reference_ ? reference_->named : none;
     const NamedTyre& candidate = candidate_ ? candidate_->named : none;
-    carLines->setText(car.Any() ? CarWords::Lines(reference, candidate,
-                                                  {car, rolvant::LoadForCar(reference.pasted, car),
-                                                   rolvant::LoadForCar(candidate.pasted, car)},
-                                                  separator_)
-                                      .join(u'\n')
-                                : CarWords::Ask());
+    worked_.onCar = {car, rolvant::LoadForCar(reference.pasted, car),
+                     rolvant::LoadForCar(candidate.pasted, car)};
+    carLines->setText(
+        car.Any() ? CarWords::Lines(reference, candidate, worked_.onCar, separator_).join(u'\n')
+                  : CarWords::Ask());
     if (changed)
         emit carChanged();
     FitHeight();
@@ -362,18 +358,12 @@ QList<CopiedTable::Row> WheelWindow::Rows() const
     const Worked& w = worked_;
     if (!w.reference.rimWidth && !w.reference.offset && !w.candidate.rimWidth && !w.candidate.offset
         && !w.sticker && !w.referencePattern && !w.candidatePattern && !w.hub && !w.bore
-        && !w.spacer && !w.car.Any())
+        && !w.spacer && !w.onCar.car.Any())
         return {};
     QList<CopiedTable::Row> rows =
         WheelWords::Rows(w.reference, w.candidate, {w.referencePattern, w.candidatePattern},
                          {w.hub, w.bore}, w.spacer, w.sticker, w.needed, w.shift, separator_);
-    if (w.car.Any()) {
-        const auto pasted = [](const std::optional<Tyre>& tyre) {
-            return tyre ? tyre->named.pasted : std::nullopt;
-        };
-        rows << CarWords::Rows({w.car, rolvant::LoadForCar(pasted(reference_), w.car),
-                                rolvant::LoadForCar(pasted(candidate_), w.car)},
-                               separator_);
-    }
+    if (w.onCar.car.Any())
+        rows << CarWords::Rows(w.onCar, separator_);
     return rows;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "boxfill.h"
+#include "carwords.h"
 #include "copiedtable.h"
 #include "inputbox.h"
 #include "service.h"
@@ -66,7 +67,7 @@ public:
     std::optional<double> ReferenceWidth() const { return worked_.reference.rimWidth; }
 
     // The car's top speed and heavier axle's load, where their boxes hold figures the rules take.
-    const rolvant::Car& Car() const { return worked_.car; }
+    const rolvant::Car& Car() const { return worked_.onCar.car; }
 
     // What it finds does not fit, each a sentence that opens the main window's verdict: a rim the
     // candidate's size does not allow, a bolt pattern that differs, a bore smaller than the hub.
@@ -118,7 +119,7 @@ private:
         std::optional<double> spacer;    // between the hub and the candidate's wheel, mm
         std::optional<double> sticker, needed;
         std::optional<rolvant::WheelShift> shift;
-        rolvant::Car car;
+        CarWords::OnCar onCar; // the car's figures, and each tyre's load on it
     };
     Worked worked_;
     QStringList objections_;
