@@ -1054,21 +1054,18 @@ void TestWheelWindow::requiredForTheCar()
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
     WheelWindow* window = Open();
     QVERIFY(window);
-    Type(window, {"topSpeed=232", "axleLoad=1150"});
     auto* alternatives = OpenBy<AlternativesWindow>(Qt::Key_R);
     QVERIFY(alternatives);
+    const int width = alternatives->width();
+    Type(window, {"topSpeed=232", "axleLoad=1150"});
     const auto required = [alternatives] {
         return alternatives->findChild<QLabel*>(QStringLiteral("requiredLine"))->text();
     };
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
                                         "przypada 575 kg przy 232 km/h, czyli opona V musi mieć "
                                         "indeks co najmniej 92 (630 kg)"));
-    // The long line wraps: the list stays as wide as its columns, and no wider over the main
-    // window.
-    const int columns = alternatives->findChild<QTableView*>()->horizontalHeader()->length();
-    QVERIFY2(
-        alternatives->width() < columns + 100,
-        qPrintable(QStringLiteral("%1 for columns of %2").arg(alternatives->width()).arg(columns)));
+    // The long line wraps: the list keeps its width, and grows no wider over the main window.
+    QCOMPARE(alternatives->width(), width);
     // A car faster than the reference's symbol allows asks what no V tyre may give.
     Type(window, {"topSpeed=250"});
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
@@ -1079,6 +1076,14 @@ void TestWheelWindow::requiredForTheCar()
     QCOMPARE(required(), QStringLiteral("Wymagane co najmniej: 91 V (615 kg, 240 km/h); na koło "
                                         "przypada 575 kg, czyli opona V musi mieć indeks co "
                                         "najmniej 89 (580 kg)"));
+    // Opened after the car is typed, it says the same.
+    QTest::keyClick(alternatives, Qt::Key_Escape);
+    QTRY_VERIFY(!alternatives->isVisible());
+    Type(window, {"topSpeed=232"});
+    alternatives = OpenBy<AlternativesWindow>(Qt::Key_R);
+    QVERIFY(alternatives);
+    QVERIFY(required().endsWith(QStringLiteral("przy 232 km/h, czyli opona V musi mieć indeks co "
+                                               "najmniej 92 (630 kg)")));
 }
 
 // The sticker's pressure alone gives the copied table the wheel's rows, and the pressure row
