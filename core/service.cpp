@@ -30,6 +30,13 @@ int Rank(const SpeedRating& s)
     return s.kmh * 2 + (s.above ? 1 : 0);
 }
 
+// Whether a load index's kg at this share carries half the axle: twice the load against the axle,
+// in kg per mille, so that no fraction is rounded.
+bool CarriesHalfAxle(int kg, int permille, int axleKg)
+{
+    return 2 * kg * permille >= axleKg * 1000;
+}
+
 } // namespace
 
 std::optional<int> LoadCapacity(int loadIndex)
@@ -140,9 +147,8 @@ CarLoad LoadForCar(const std::optional<Designation>& tyre, const Car& car)
     load.kind = Kind::Carried;
     load.permille = *permille;
     load.kg = rating->kg * *permille / 1000;
-    // Twice the load against the axle, in kg per mille, so that no fraction is rounded.
     if (car.axleKg)
-        load.carriesHalfAxle = 2 * rating->kg * *permille >= *car.axleKg * 1000;
+        load.carriesHalfAxle = CarriesHalfAxle(rating->kg, *permille, *car.axleKg);
     return load;
 }
 
@@ -154,7 +160,7 @@ std::optional<int> LowestIndexForCar(const SpeedRating& rating, const Car& car)
     if (!permille)
         return std::nullopt;
     for (std::size_t i = 0; i < kLoadKg.size(); ++i)
-        if (2 * kLoadKg[i] * *permille >= *car.axleKg * 1000)
+        if (CarriesHalfAxle(kLoadKg[i], *permille, *car.axleKg))
             return kFirstLoadIndex + int(i);
     return std::nullopt;
 }
