@@ -142,6 +142,16 @@ std::string NumberToText(double x, std::string_view sep)
     return out;
 }
 
+bool IsWhole(double x)
+{
+    return std::isfinite(x) && std::trunc(x) == x;
+}
+
+bool InHalves(double x)
+{
+    return std::isfinite(x) && 2 * x == std::round(2 * x);
+}
+
 double RoundHalfEven(double x)
 {
     if (!std::isfinite(x))

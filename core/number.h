@@ -25,6 +25,11 @@ std::optional<std::string_view> MistakenSeparator(std::string_view text, std::st
 // trailing zeros.
 std::string NumberToText(double x, std::string_view sep);
 
+// Whether x is a whole number, as a car's figures are taken; and whether it is a whole number or a
+// half, as rim widths and offsets are written. Neither holds for a NaN or an infinity.
+bool IsWhole(double x);
+bool InHalves(double x);
+
 // Rounds x to the nearest integer, halves to even, over any magnitude; a non-finite x comes back as
 // it is.
 double RoundHalfEven(double x);

@@ -73,6 +73,22 @@ std::optional<Rating> RatingOf(const Designation& tyre)
     return Rating{*kg, *speed};
 }
 
+namespace {
+
+// Whether a tyre slower than asked may stand in as a winter tyre: it has the snowflake mark and
+// reaches Q or above, and its sticker of its top speed is then in the driver's view.
+bool WinterMaySpeed(const Designation& tyre, const SpeedRating& speed)
+{
+    return HasMark(tyre, "3PMSF") && speed.kmh >= kLowestWinterKmh;
+}
+
+} // namespace
+
+bool LoadEnough(int referenceKg, int candidateKg)
+{
+    return candidateKg >= referenceKg;
+}
+
 std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
                                               const Designation& candidate)
 {
@@ -82,24 +98,18 @@ std::optional<LoadAndSpeed> JudgeLoadAndSpeed(const Designation& reference,
         return std::nullopt;
     const bool speedEnough = Rank(rating2->speed) >= Rank(rating1->speed);
     const bool winter = !speedEnough && HasMark(candidate, "3PMSF");
-    const bool fastEnoughForWinter = rating2->speed.kmh >= kLowestWinterKmh;
-    const bool winterLowerSpeed = winter && fastEnoughForWinter;
+    const bool winterLowerSpeed = !speedEnough && WinterMaySpeed(candidate, rating2->speed);
     return LoadAndSpeed{rating1->kg,
                         rating2->kg,
                         rating1->speed,
                         rating2->speed,
-                        rating2->kg >= rating1->kg,
+                        LoadEnough(rating1->kg, rating2->kg),
                         speedEnough,
                         winterLowerSpeed,
                         speedEnough || winterLowerSpeed,
-                        winter && !fastEnoughForWinter,
+                        winter && !winterLowerSpeed,
                         !speedEnough && !HasMark(candidate, "3PMSF"),
                         HasMark(candidate, "XL") && !HasMark(reference, "XL")};
-}
-
-bool IsWhole(double x)
-{
-    return std::isfinite(x) && std::trunc(x) == x;
 }
 
 std::optional<int> LoadPermilleAt(const SpeedRating& rating, int kmh)
@@ -132,8 +142,7 @@ CarLoad LoadForCar(const std::optional<Designation>& tyre, const Car& car)
     int kmh = car.topSpeedKmh.value_or(0);
     // A snowflake winter tyre of Q or above may be slower than the car, with a sticker of its top
     // speed in the driver's view: the car is then held to that speed.
-    if (kmh > rating->speed.kmh && HasMark(*tyre, "3PMSF") && rating->speed.kmh >= kLowestWinterKmh
-        && !rating->speed.above) {
+    if (kmh > rating->speed.kmh && !rating->speed.above && WinterMaySpeed(*tyre, rating->speed)) {
         kmh = rating->speed.kmh;
         load.kmh = kmh;
         load.winterHeld = true;
@@ -166,8 +175,11 @@ std::optional<int> LowestIndexForCar(const SpeedRating& rating, const Car& car)
 }
 
 Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service,
-                             const std::optional<CarLoad>& candidateOnCar)
+                             const std::optional<CarLoad>& candidateOnCar,
+                             const std::vector<WheelObjection>& wheel)
 {
+    if (!wheel.empty())
+        return Replacement::WheelDoesNotGoOn;
     if ((service && !service->Enough()) || (candidateOnCar && candidateOnCar->Fails()))
         return Replacement::TooWeakOrSlow;
     const bool winter =

@@ -6,8 +6,10 @@
 #include "designation.h"
 #include "meaning.h"
 #include "recalculation.h"
+#include "wheel.h"
 
 #include <optional>
+#include <vector>
 
 namespace rolvant {
 
@@ -47,6 +49,10 @@ struct Rating
 // the table and a speed symbol in it).
 std::optional<Rating> RatingOf(const Designation& tyre);
 
+// Whether a candidate whose load index carries `candidateKg` carries enough where the reference's
+// carries `referenceKg`: at least as much.
+bool LoadEnough(int referenceKg, int candidateKg);
+
 // Whether the candidate's service description is enough where the reference's is.
 struct LoadAndSpeed
 {
@@ -75,7 +81,8 @@ enum class Replacement {
     FitsAsWinterTyre, // so, but its speed is allowed only as a snowflake winter tyre's
     Borderline,       // within the rule of thumb only; load and speed enough, or not known
     DoesNotFit,       // beyond the rule of thumb; load and speed enough, or not known
-    TooWeakOrSlow     // its load or its speed is not enough
+    TooWeakOrSlow,    // its load or its speed is not enough
+    WheelDoesNotGoOn  // its wheel does not go on the car: the worst news, whatever else holds
 };
 
 // The car, from its papers: its top speed (km/h) and the permitted load of its heavier axle (kg),
@@ -92,8 +99,6 @@ struct Car
 // an axle load from 200 to 3000 kg.
 inline constexpr Range kTopSpeedRange{60, true, 350, true};
 inline constexpr Range kAxleLoadRange{200, true, 3000, true};
-// Whether a figure is whole, as a car's are taken.
-bool IsWhole(double x);
 
 // The share of its load index's load a tyre carries at a speed, in per mille, by ETRTO's table as
 // the handbook "Automotive Engineering: Powertrain, Chassis System and Vehicle Body" (Elsevier,
@@ -137,9 +142,11 @@ CarLoad LoadForCar(const std::optional<Designation>& tyre, const Car& car);
 std::optional<int> LowestIndexForCar(const SpeedRating& rating, const Car& car);
 
 // Judges the replacement from its diameter's fit and, where both tyres' are known, its load and
-// speed; and, where the car's figures are given, the candidate's load on it: one too slow for the
-// car, or too weak for half its axle at its top speed, does not fit either.
+// speed; where the car's figures are given, the candidate's load on it: one too slow for the car,
+// or too weak for half its axle at its top speed, does not fit either; and any objection to its
+// wheel, which is worse still, as the wheel does not go on at all.
 Replacement JudgeReplacement(Fit diameter, const std::optional<LoadAndSpeed>& service,
-                             const std::optional<CarLoad>& candidateOnCar = std::nullopt);
+                             const std::optional<CarLoad>& candidateOnCar = std::nullopt,
+                             const std::vector<WheelObjection>& wheel = {});
 
 } // namespace rolvant

@@ -118,11 +118,6 @@ std::optional<double> ReadOffset(std::string_view text, std::string_view sep)
     return TextToNumber(plain, sep);
 }
 
-bool InHalves(double x)
-{
-    return std::isfinite(x) && 2 * x == std::round(2 * x);
-}
-
 RimWidths RimWidthsFor(double width, double profile)
 {
     const int series = SeriesOf(profile);
@@ -221,7 +216,8 @@ PressureReading NeededPressure(const Designation& reference, std::optional<doubl
         return {std::nullopt, NoSticker};
     const double asked = LoadAtPressure(*kg1, ReferencePressure(reference), *stickerBar);
     const double p0 = ReferencePressure(candidate);
-    PressureNeed need{*stickerBar, *kg1, asked, double(*kg2), p0, std::nullopt};
+    PressureNeed need{*stickerBar, *kg1, asked, double(*kg2), p0, LoadEnough(*kg1, *kg2),
+                      std::nullopt};
     if (*kg2 >= asked) {
         const double bar = p0 * std::pow(asked / *kg2, 1 / kLoadPressureExponent);
         // Up to the next tenth; a hair of rounding noise above a tenth is not a tenth more.

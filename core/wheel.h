@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace rolvant {
 
@@ -60,12 +61,20 @@ struct Mounting
 Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<BoltPattern>& wheel,
                     std::optional<double> hub, std::optional<double> bore);
 
+// What keeps a candidate's wheel from going on the car, each with its figures: a bolt pattern that
+// differs from the car's, a centre bore smaller than its hub, a rim the tyre's size does not allow.
+struct PatternDiffers
+{
+    BoltPattern car, wheel;
+};
+struct BoreTooSmall
+{
+    double hub, bore;
+};
+
 // An offset (ET) as a box's text gives it, the minus sign written as '-' or as the real one
 // (U+2212), as the box's own tooltip writes it; nullopt where it is no number.
 std::optional<double> ReadOffset(std::string_view text, std::string_view sep);
-
-// Whether x is a whole number or a half, as rim widths and offsets are written.
-bool InHalves(double x);
 
 // The rims a size may be mounted on, in inches, each a whole number or a half: ISO 4000-1's
 // coefficients as public calculators and Tire Rack's measuring-rim table apply them. With S the
@@ -87,6 +96,14 @@ bool AnyRimInRange(const RimWidths& rims);
 // Where a rim width stands against a size's rims: the narrowest and the widest are among them.
 enum class RimFit { Fits, TooNarrow, TooWide };
 RimFit RimFitOf(const RimWidths& rims, double rimWidth);
+
+struct RimOutside
+{
+    double rimWidth;
+    RimFit fit; // too narrow or too wide
+    RimWidths rims;
+};
+using WheelObjection = std::variant<PatternDiffers, BoreTooSmall, RimOutside>;
 
 // The tyre's section width on a rim of `rimWidth` inches, in mm (UN Regulation No. 30, 6.1.1.1):
 // S = S₁ + K · (A − A₁), with K = 0.4, S₁ the nominal width, A the rim's width in mm and A₁ the
@@ -173,6 +190,7 @@ struct PressureNeed
     double askedKg;            // the reference's load at the sticker's pressure
     double candidateKg;        // the candidate's at its own reference pressure
     double candidateBar;       // that reference pressure
+    bool loadEnough;           // its load index carries at least the reference's
     std::optional<double> bar; // rounded up to 0.1 bar, never below the sticker's; nullopt where
                                // even its reference pressure is not enough
 };

@@ -40,6 +40,8 @@ class TestNumber : public QObject
     Q_OBJECT
 
 private slots:
+    void wholeAndHalves_data();
+    void wholeAndHalves();
     void textToNumber_data();
     void textToNumber();
     void mistakenSeparator_data();
@@ -52,6 +54,31 @@ private slots:
     void showHundredths_data();
     void showHundredths();
 };
+
+// Whole numbers, as a car's figures are taken, and halves, as rim widths and offsets are written.
+void TestNumber::wholeAndHalves_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("inHalves");
+    QTest::newRow("whole") << 7.0 << true << true;
+    QTest::newRow("a half") << 6.5 << false << true;
+    QTest::newRow("negative half") << -52.5 << false << true;
+    QTest::newRow("a quarter") << 6.25 << false << false;
+    QTest::newRow("a tenth") << 6.1 << false << false;
+    QTest::newRow("just below a whole") << std::nextafter(240.0, 0.0) << false << false;
+    QTest::newRow("not a number") << std::nan("") << false << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << false;
+}
+
+void TestNumber::wholeAndHalves()
+{
+    QFETCH(double, x);
+    QFETCH(bool, whole);
+    QFETCH(bool, inHalves);
+    QCOMPARE(rolvant::IsWhole(x), whole);
+    QCOMPARE(rolvant::InHalves(x), inHalves);
+}
 
 void TestNumber::textToNumber_data()
 {

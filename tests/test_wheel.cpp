@@ -42,8 +42,6 @@ private slots:
     void readsOffset();
     void readsPressure_data();
     void readsPressure();
-    void halves_data();
-    void halves();
     void readsWheels_data();
     void readsWheels();
 };
@@ -445,25 +443,6 @@ void TestWheel::readsPressure()
     QCOMPARE(read.has_value(), bar != 0);
     if (read)
         QVERIFY2(std::abs(*read - bar) < 1e-12, QByteArray::number(*read, 'g', 17));
-}
-
-void TestWheel::halves_data()
-{
-    QTest::addColumn<double>("x");
-    QTest::addColumn<bool>("inHalves");
-    QTest::newRow("whole") << 7.0 << true;
-    QTest::newRow("a half") << 6.5 << true;
-    QTest::newRow("negative half") << -52.5 << true;
-    QTest::newRow("a quarter") << 6.25 << false;
-    QTest::newRow("a tenth") << 6.1 << false;
-    QTest::newRow("not a number") << std::nan("") << false;
-}
-
-void TestWheel::halves()
-{
-    QFETCH(double, x);
-    QFETCH(bool, inHalves);
-    QCOMPARE(rolvant::InHalves(x), inHalves);
 }
 
 void TestWheel::readsWheels_data()

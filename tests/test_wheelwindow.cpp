@@ -31,6 +31,7 @@ private slots:
     void boltsOn();
     void verdictOpensWithTheWheel_data();
     void verdictOpensWithTheWheel();
+    void worstNewsFirst();
     void pastingAWheel();
     void aWheelForAnotherRim();
     void aWheelOffItsTyresRim();
@@ -552,6 +553,24 @@ void TestWheelWindow::verdictOpensWithTheWheel()
     });
     QVERIFY(ocena != rows.cend());
     QVERIFY2(ocena->section(u'\t', 5, 5).startsWith(opening), qPrintable(*ocena));
+}
+
+// The wheel that does not go on at all is the worst news, before a load 1 kg short for the car
+// (91V at 240 km/h carries 559 kg, half of a 1120 kg axle is 560), and the diameter's last.
+void TestWheelWindow::worstNewsFirst()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    Paste(box(2), QStringLiteral("205/55 R16 91V"));
+    WheelWindow* window = Open();
+    QVERIFY(window);
+    Type(window,
+         {"referencePattern=5x110", "candidatePattern=5x112", "topSpeed=240", "axleLoad=1120"});
+    const QStringList verdict = box(9)->toolTip().split(u'\n');
+    QVERIFY(verdict.size() > 3);
+    QCOMPARE(verdict[0], QStringLiteral("Nie pasuje: rozstaw śrub 5×112, a samochód ma 5×110."));
+    QCOMPARE(verdict[1], QStringLiteral("Nie pasuje: za mała nośność przy 240 km/h: 559 kg, a na "
+                                        "koło przypada 560 kg."));
+    QVERIFY2(verdict[2].startsWith(QStringLiteral("Średnica pasuje")), qPrintable(verdict[2]));
 }
 
 // A wheel pasted as a shop writes it fills the tyre's width and offset in one

@@ -113,16 +113,6 @@ QList<CopiedTable::Row> Companions::WheelRows() const
     return wheel_ ? wheel_->Rows() : QList<CopiedTable::Row>();
 }
 
-QStringList Companions::WheelObjections() const
-{
-    return wheel_ ? wheel_->Objections() : QStringList();
-}
-
-rolvant::Car Companions::Car() const
-{
-    return wheel_ ? wheel_->Car() : rolvant::Car{};
-}
-
 // A row taken there goes into the candidate's boxes by the way a pasted size does, and its undo
 // and redo are the candidate's.
 void Companions::ShowAlternatives()
@@ -132,10 +122,8 @@ void Companions::ShowAlternatives()
         Adopt(alternatives_.get());
         if (tyres_)
             alternatives_->SetReference(tyres_->referenceInputs, tyres_->reference.pasted);
-        if (wheel_) {
-            alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
-            alternatives_->SetCar(wheel_->Car());
-        }
+        alternatives_->SetReferenceWheel(referenceRimWidth_);
+        alternatives_->SetCar(car_);
         connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
                 &Companions::sizeChosen);
         connect(alternatives_.get(), &AlternativesWindow::undoRequested, this,
@@ -155,25 +143,28 @@ void Companions::MakeWheel()
         wheel_ = std::make_unique<WheelWindow>(separator_, fill_, main_);
         Adopt(wheel_.get());
         wheel_->SetMenuActions(Actions());
-        FeedWheel();
         wheel_->SetTyreFiller([this](Side side, const rolvant::Designation& size,
                                      const WheelWindow::WheelBoxes& wheel) {
             if (tyreFiller_)
                 tyreFiller_(side, size, wheel.boxes, wheel.texts);
         });
-        // The reference's rim width tells the alternatives which sizes go on its wheel.
-        connect(wheel_.get(), &WheelWindow::objectionsChanged, this,
-                &Companions::wheelObjectionsChanged);
-        connect(wheel_.get(), &WheelWindow::referenceWidthChanged, this, [this] {
-            if (alternatives_)
-                alternatives_->SetReferenceWheel(wheel_->ReferenceWidth());
-        });
-        // The car's figures tell the main window's verdict and the alternatives what it asks.
-        connect(wheel_.get(), &WheelWindow::carChanged, this, [this] {
-            if (alternatives_)
-                alternatives_->SetCar(wheel_->Car());
-            emit carChanged();
-        });
+        // The reference's rim width tells the alternatives which sizes go on its wheel, and the
+        // car's figures what a replacement must carry; what keeps the wheel off the car and the
+        // car's figures tell the main window's verdict.
+        connect(wheel_.get(), &WheelWindow::worked, this,
+                [this](const rolvant::WheelResult& result) {
+                    const bool car = result.car.topSpeedKmh != car_.topSpeedKmh
+                                     || result.car.axleKg != car_.axleKg;
+                    const bool width = result.reference.rimWidth != referenceRimWidth_;
+                    referenceRimWidth_ = result.reference.rimWidth;
+                    car_ = result.car;
+                    if (alternatives_ && width)
+                        alternatives_->SetReferenceWheel(referenceRimWidth_);
+                    if (alternatives_ && car)
+                        alternatives_->SetCar(car_);
+                    emit wheelWorked(result);
+                });
+        FeedWheel();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "service.h"
 #include "tyrefill.h"
 #include "wheel.h"
+#include "wheelpass.h"
 
 #include <QHash>
 #include <QMargins>
@@ -77,13 +78,6 @@ public:
     // none before it is opened.
     QList<CopiedTable::Row> WheelRows() const;
 
-    // What the wheel window finds does not fit, for the main window's verdict; none before it is
-    // opened.
-    QStringList WheelObjections() const;
-
-    // The car's top speed and axle load as the wheel window takes them; none before it is opened.
-    rolvant::Car Car() const;
-
     // Closes both, as the main window closes.
     void CloseAll();
 
@@ -95,9 +89,10 @@ signals:
     // The alternatives window about to open, and closed again.
     void alternativesOpening();
     void alternativesClosed();
-    // What the wheel window finds does not fit has changed, or the car's figures have.
-    void wheelObjectionsChanged();
-    void carChanged();
+    // The wheel's pass worked out again, as a box of the wheel window or a tyre changed: what
+    // keeps the candidate's wheel off the car and each tyre's load on it, for the main window's
+    // verdict.
+    void wheelWorked(const rolvant::WheelResult& result);
 
 protected:
     // A window of ours that changes size, or is first framed, is placed again.
@@ -128,6 +123,9 @@ private:
     std::unique_ptr<AlternativesWindow> alternatives_;
     std::unique_ptr<WheelWindow> wheel_;
     std::optional<Tyres> tyres_; // from the first pass on
+    // What the wheel's pass last gave the alternatives: the reference's rim width and the car.
+    std::optional<double> referenceRimWidth_;
+    rolvant::Car car_;
     // The side each window took when it first opened, kept for its reopening.
     std::optional<Beside> alternativesSide_, wheelSide_;
     // The windows of ours placed again since they last showed, once framed; and the frame each

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 
@@ -80,8 +81,12 @@ Form1::Form1(QWidget* parent)
     connect(companions_, &Companions::alternativesClosed, this, &Form1::ReturnFromAlternatives);
     // What the wheel window finds does not fit opens the verdict, and the car's figures judge the
     // tyres' load on it.
-    connect(companions_, &Companions::wheelObjectionsChanged, this, &Form1::ExplainResults);
-    connect(companions_, &Companions::carChanged, this, &Form1::ExplainResults);
+    connect(companions_, &Companions::wheelWorked, this,
+            [this](const rolvant::WheelResult& result) {
+                wheel_ = result;
+                if (!calculating_)
+                    ExplainResults();
+            });
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
@@ -126,13 +131,16 @@ Form1::MadeOf(const std::optional<rolvant::Designation>& pasted) const
     return Form1Words::Made{*pasted->made, rolvant::AgeOf(*pasted->made, day)};
 }
 
-Form1Words::OnCar Form1::ShownOnCar() const
+Form1Words::OnCar Form1::OnCar() const
 {
-    const rolvant::Car car = companions_->Car();
-    if (!car.Any() || !shownComparison_)
+    if (!wheel_ || !wheel_->car.Any())
         return std::nullopt;
-    return CarWords::OnCar{car, rolvant::LoadForCar(shownComparison_->reference.pasted, car),
-                           rolvant::LoadForCar(shownComparison_->candidate.pasted, car)};
+    return CarWords::OnCar{wheel_->car, wheel_->referenceOnCar, wheel_->candidateOnCar};
+}
+
+Form1Words::WheelObjections Form1::WheelObjections() const
+{
+    return wheel_ ? wheel_->objections : Form1Words::WheelObjections();
 }
 
 std::array<ResultBox*, rolvant::kResultCount> Form1::ResultBoxes() const
@@ -263,7 +271,6 @@ void Form1::Oblicz()
                       reference.pasted && candidate.pasted
                           ? rolvant::JudgeLoadAndSpeed(*reference.pasted, *candidate.pasted)
                           : std::nullopt};
-    ExplainResults();
 
     const rolvant::TyreUse& used1 = results.reference;
     const rolvant::TyreUse& used2 = results.candidate;
@@ -272,10 +279,17 @@ void Form1::Oblicz()
     const auto inputs = InputBoxes();
     for (std::size_t i = 0; i < inputs.size(); ++i)
         inputs[i]->SetUsed(used[i]);
-    // The windows of ours follow whether they show or not, each working on it as it needs.
-    companions_->SetTyres(
-        {reference, candidate, stored.reference, results.referenceFigures, results.candidateFigures,
-         results.comparison ? std::optional(results.comparison->clearanceChange) : std::nullopt});
+    // The windows of ours follow whether they show or not, each working on it as it needs; the
+    // wheel's pass they run comes back before the results are explained, once.
+    {
+        const QScopedValueRollback calculating(calculating_, true);
+        companions_->SetTyres({reference, candidate, stored.reference, results.referenceFigures,
+                               results.candidateFigures,
+                               results.comparison
+                                   ? std::optional(results.comparison->clearanceChange)
+                                   : std::nullopt});
+    }
+    ExplainResults();
 }
 
 // Never to a reference box, so that a following Ctrl+Z cannot undo the reference's typing.
@@ -353,7 +367,7 @@ void Form1::ExplainResults()
     if (const auto& shown = shownComparison_) {
         const rolvant::Comparison& c = shown->comparison;
         meanings[2] = Form1Words::Fit(c, sep, shown->reference, shown->candidate, shown->judged,
-                                      ShownOnCar(), companions_->WheelObjections());
+                                      OnCar(), WheelObjections());
         meanings[3] = Form1Words::Speedometer(c, sep, shown->candidate.size);
         for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
             meanings[4 + i] = Form1Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
@@ -420,9 +434,9 @@ void Form1::CopyAllResults() const
             rows << marked(row, staleTyres);
     }
     if (const auto& shown = shownComparison_)
-        for (const Row& row : Form1Words::ComparisonRows(
-                 shown->comparison, separator_, shown->reference, shown->candidate, shown->judged,
-                 ShownOnCar(), companions_->WheelObjections()))
+        for (const Row& row : Form1Words::ComparisonRows(shown->comparison, separator_,
+                                                         shown->reference, shown->candidate,
+                                                         shown->judged, OnCar(), WheelObjections()))
             rows << marked(row, staleComparison);
     rows << companions_->WheelRows();
     Copy(rows);

@@ -96,8 +96,10 @@ private:
     void ExplainResults();
     // A tyre's production date, where its pasted text gave one, and its age today.
     std::optional<Form1Words::Made> MadeOf(const std::optional<rolvant::Designation>& pasted) const;
-    // Both tyres shown on the car, where the wheel window has any of its figures.
-    Form1Words::OnCar ShownOnCar() const;
+    // Both tyres on the car, where the wheel's pass took any of the car's figures.
+    Form1Words::OnCar OnCar() const;
+    // What keeps the candidate's wheel off the car, as the wheel's pass last found.
+    Form1Words::WheelObjections WheelObjections() const;
     void CopyAllResults() const;
     void FitFontToDesign();
 
@@ -139,6 +141,10 @@ private:
 
     // The windows of ours beside this one, each made when it is first asked for.
     Companions* companions_;
+    // What the wheel's pass last gave, from the first time the wheel window is made.
+    std::optional<rolvant::WheelResult> wheel_;
+    // Whether Oblicz is running, which explains the results once at its end.
+    bool calculating_ = false;
     // The candidate's box the focus goes back to when the alternatives close.
     QLineEdit* returnTo_ = nullptr;
 

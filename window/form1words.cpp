@@ -1,5 +1,6 @@
 #include "form1words.h"
 
+#include "wheelwords.h"
 #include "words.h"
 
 namespace Form1Words {
@@ -167,19 +168,20 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
 }
 
 QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
-                    const QStringList& wheelObjections)
+                    const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
+                    const OnCar& onCar, const WheelObjections& wheelObjections)
 {
     using enum rolvant::Replacement;
     const rolvant::Replacement replacement = rolvant::JudgeReplacement(
-        c.fit, judged, onCar ? std::optional(onCar->candidate) : std::nullopt);
-    // Too weak or too slow for the car opens the verdict.
+        c.fit, judged, onCar ? std::optional(onCar->candidate) : std::nullopt, wheelObjections);
+    // A wheel that does not go on opens the verdict, then too weak or too slow for the car.
     QStringList lines;
+    for (const rolvant::WheelObjection& objection : wheelObjections)
+        lines << WheelWords::Objection(objection, candidate.size, sep);
     if (onCar)
         if (const QString car = CarWords::Objection(onCar->candidate, onCar->car, sep);
             !car.isEmpty())
             lines << car;
-    lines << wheelObjections;
     if (lines.isEmpty())
         switch (replacement) {
         case Fits:
@@ -191,9 +193,10 @@ QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
         case DoesNotFit:
             return {QStringLiteral("Nie pasuje: ") + DiameterReason(c.fit, sep)};
         case TooWeakOrSlow:
+        case WheelDoesNotGoOn:
             break;
         }
-    // What does not fit first, the car's, the wheel's, then the load and speed's against the
+    // What does not fit first, the wheel's, the car's, then the load and speed's against the
     // reference's (its load's said already where the car's opening says its load is too little);
     // then the diameter's own.
     if (judged && !judged->Enough()) {
@@ -324,9 +327,9 @@ QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
 
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
             const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-            const OnCar& onCar, const QStringList& wheelObjections)
+            const OnCar& onCar, const WheelObjections& wheelObjections)
 {
-    return Verdict(c, sep, judged, onCar, wheelObjections).join(u'\n') + u'\n'
+    return Verdict(c, sep, candidate, judged, onCar, wheelObjections).join(u'\n') + u'\n'
            + LoadAndSpeed(reference, candidate, judged, onCar, sep)
            + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
                             "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
@@ -450,7 +453,7 @@ QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& r
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
                                        const std::optional<rolvant::LoadAndSpeed>& judged,
-                                       const OnCar& onCar, const QStringList& wheelObjections)
+                                       const OnCar& onCar, const WheelObjections& wheelObjections)
 {
     const QString kmh = QStringLiteral("km/h");
     QList<CopiedTable::Row> rows = {
@@ -459,9 +462,9 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
         CopiedTable::ComparedRow(QStringLiteral("Zmiana prześwitu"),
                                  Two(c.clearanceChange, sep, true), QStringLiteral("mm")),
         // A cell holds no line end, so the verdict's sentences stand on one line.
-        CopiedTable::ComparedRow(QStringLiteral("Ocena"),
-                                 Verdict(c, sep, judged, onCar, wheelObjections).join(u' '),
-                                 QString()),
+        CopiedTable::ComparedRow(
+            QStringLiteral("Ocena"),
+            Verdict(c, sep, candidate, judged, onCar, wheelObjections).join(u' '), QString()),
         CopiedTable::ComparedRow(QStringLiteral("Nośność i prędkość"),
                                  LoadAndSpeed(reference, candidate, judged, onCar, sep),
                                  QString())};

@@ -10,6 +10,7 @@
 #include "service.h"
 #include "tyreage.h"
 #include "tyrefill.h"
+#include "wheel.h"
 
 #include <QList>
 #include <QString>
@@ -17,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Form1Words {
 
@@ -26,15 +28,18 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep);
 // Both tyres on the car, where any of its figures is given in the wheel window.
 using OnCar = std::optional<CarWords::OnCar>;
 
+// What the wheel's pass finds keeps the candidate's wheel off the car, worst first.
+using WheelObjections = std::vector<rolvant::WheelObjection>;
+
 // Whether the candidate replaces the reference, starting with the verdict's own words, which judge
-// the worse of its diameter and its load and speed: one sentence, or two where the load or speed
-// is not enough (then the diameter's own).
-// A candidate too weak or too slow for the car (`onCar`) opens it; then what the wheel window finds
-// that does not fit (`wheelObjections`: a rim the candidate's size does not allow, a bolt pattern
-// that differs, a bore smaller than the hub), each a sentence.
+// the worst of its wheel, its load and speed and its diameter: one sentence, or more where
+// something falls short, the worst news first: what keeps its wheel off the car
+// (`wheelObjections`: a bolt pattern that differs, a bore smaller than the hub, a rim the
+// candidate's size does not allow), then a candidate too weak or too slow for the car (`onCar`),
+// then for the reference's load and speed, then the diameter's own.
 QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
-                    const QStringList& wheelObjections);
+                    const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
+                    const OnCar& onCar, const WheelObjections& wheelObjections);
 
 // A diameter box's line on the tyre's load and speed, from the designation pasted with its size:
 // "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h; XL"; where none is known, that it
@@ -71,7 +76,7 @@ QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
 // allowed sizes are.
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
             const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-            const OnCar& onCar, const QStringList& wheelObjections);
+            const OnCar& onCar, const WheelObjections& wheelObjections);
 
 // The speed difference's meaning: which way the speedometer errs, by how much, and the true speed
 // at a reading of 100 km/h; the candidate named by its size.
@@ -108,7 +113,7 @@ QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& r
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
                                        const std::optional<rolvant::LoadAndSpeed>& judged,
-                                       const OnCar& onCar, const QStringList& wheelObjections);
+                                       const OnCar& onCar, const WheelObjections& wheelObjections);
 
 // Why a wheel pasted into a tyre's box fills nothing there: where it goes, and the shortcut.
 QString WheelPastedHere(const QString& shortcut);

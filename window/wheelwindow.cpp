@@ -49,7 +49,7 @@ WheelWindow::WheelWindow(const std::string& separator, BoxFill* fill, QWidget* p
          {std::pair{topSpeed, Measure::TopSpeed}, std::pair{axleLoad, Measure::AxleLoad}}) {
         box->Configure(BoxWords::Accepted(what, sep), BoxWords::ProgramLimit(what, sep), sep, fill_,
                        {});
-        connect(box, &QLineEdit::textChanged, this, &WheelWindow::ExplainCar);
+        connect(box, &QLineEdit::textChanged, this, &WheelWindow::Explain);
     }
     configure(referencePressure, Measure::Pressure, Side::Reference);
     referencePressure->SetFigureReader(
@@ -57,29 +57,6 @@ WheelWindow::WheelWindow(const std::string& separator, BoxFill* fill, QWidget* p
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     drawing->SetLabels(WheelWords::DrawingLabels());
     Explain();
-}
-
-void WheelWindow::ExplainCar()
-{
-    const std::optional<double> speed = Read(topSpeed, rolvant::kTopSpeedRange, Steps::Whole);
-    const std::optional<double> axle = Read(axleLoad, rolvant::kAxleLoadRange, Steps::Whole);
-    // An empty box says where its figure is found.
-    topSpeed->SetNote(topSpeed->text().trimmed().isEmpty() ? CarWords::TopSpeedWhere() : QString());
-    axleLoad->SetNote(axleLoad->text().trimmed().isEmpty() ? CarWords::AxleWhere() : QString());
-    const rolvant::Car car{speed ? std::optional(int(*speed)) : std::nullopt,
-                           axle ? std::optional(int(*axle)) : std::nullopt};
-    const bool changed = car.topSpeedKmh != Car().topSpeedKmh || car.axleKg != Car().axleKg;
-    const NamedTyre none;
-    const NamedTyre& reference = reference_ ? reference_->named : none;
-    const NamedTyre& candidate = candidate_ ? candidate_->named : none;
-    worked_.onCar = {car, rolvant::LoadForCar(reference.pasted, car),
-                     rolvant::LoadForCar(candidate.pasted, car)};
-    carLines->setText(
-        car.Any() ? CarWords::Lines(reference, candidate, worked_.onCar, separator_).join(u'\n')
-                  : CarWords::Ask());
-    if (changed)
-        emit carChanged();
-    FitHeight();
 }
 
 // The lines wrap to the window's width: where they need more height than it has, it grows, as
@@ -119,87 +96,76 @@ void WheelWindow::SetMenuActions(const QList<QAction*>& actions)
         box->SetMenuActions(actions);
 }
 
-std::optional<double> WheelWindow::Read(InputBox* box, const rolvant::Range& range, Steps steps,
-                                        const InputBox::FigureReader& read)
+std::array<std::pair<InputBox*, rolvant::WheelBox>, rolvant::kWheelBoxCount>
+WheelWindow::Boxes() const
 {
-    if (box->text().trimmed().isEmpty()) {
-        box->SetUsed(true);
-        return std::nullopt;
-    }
-    const std::string text = box->text().toStdString();
-    const auto figure = read ? read(text) : rolvant::TextToNumber(text, separator_);
-    const bool used = figure && range.Contains(*figure)
-                      && (steps != Steps::Halves || rolvant::InHalves(*figure))
-                      && (steps != Steps::Whole || rolvant::IsWhole(*figure));
-    box->SetUsed(used);
-    return used ? figure : std::nullopt;
+    using enum rolvant::WheelBox;
+    return {{{referenceWidth, ReferenceWidth},
+             {candidateWidth, CandidateWidth},
+             {referenceOffset, ReferenceOffset},
+             {candidateOffset, CandidateOffset},
+             {referencePattern, ReferencePattern},
+             {candidatePattern, CandidatePattern},
+             {referenceBore, ReferenceBore},
+             {candidateBore, CandidateBore},
+             {candidateSpacer, CandidateSpacer},
+             {referencePressure, Sticker},
+             {topSpeed, TopSpeed},
+             {axleLoad, AxleLoad}}};
 }
 
-std::optional<rolvant::BoltPattern> WheelWindow::ReadPattern(InputBox* box)
+rolvant::WheelPassTyre WheelWindow::PassTyre(Side side) const
 {
-    const auto pattern = rolvant::ReadBoltPattern(box->text().toStdString(), separator_);
-    const bool used = pattern && rolvant::InRange(*pattern);
-    box->SetUsed(used || box->text().trimmed().isEmpty());
-    return used ? pattern : std::nullopt;
-}
-
-std::optional<double> WheelWindow::ReadSticker()
-{
-    const std::string text = referencePressure->text().toStdString();
-    const auto bar = rolvant::ReadPressure(text, separator_);
-    const bool used = bar && rolvant::kPressureRange.Contains(*bar);
-    referencePressure->SetUsed(used || referencePressure->text().trimmed().isEmpty());
-    // A figure with its unit says what it was read as.
-    const bool unit = bar && !rolvant::TextToNumber(text, separator_);
-    referencePressure->SetNote(unit ? WheelWords::PressureRead(*bar, separator_) : QString());
-    return used ? bar : std::nullopt;
+    const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
+    if (!tyre)
+        return {};
+    // A pasted wheel is the tyre's while its width box shows what the paste filled in.
+    const std::optional<PastedWheel>& pasted = pasted_[std::size_t(side)];
+    const InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
+    return {tyre->figures, tyre->named.pasted,
+            pasted && width->text() == pasted->width ? std::optional(pasted->diameter)
+                                                     : std::nullopt};
 }
 
 void WheelWindow::Explain()
 {
     const std::string& sep = separator_;
-    const std::optional<double> before = worked_.reference.rimWidth;
-    const auto figures = [](const std::optional<Tyre>& tyre) {
-        return tyre ? std::optional(tyre->figures) : std::nullopt;
-    };
-    Worked& w = worked_;
-    const InputBox::FigureReader offsetReader = [this](const std::string& text) {
-        return rolvant::ReadOffset(text, separator_);
-    };
-    const auto commercial = [](const std::optional<Tyre>& tyre) {
-        return tyre && tyre->named.pasted && tyre->named.pasted->commercial;
-    };
-    w.reference = rolvant::OnWheel(
-        figures(reference_), Read(referenceWidth, rolvant::kRimWidthRange, Steps::Halves),
-        Read(referenceOffset, rolvant::kOffsetRange, Steps::Halves, offsetReader),
-        commercial(reference_));
-    // A spacer stands the candidate's wheel out as if its ET were less by the spacer.
-    w.spacer = Read(candidateSpacer, rolvant::kSpacerRange, Steps::Any);
-    const auto offset2 = Read(candidateOffset, rolvant::kOffsetRange, Steps::Halves, offsetReader);
-    w.candidate = rolvant::OnWheel(
-        figures(candidate_), Read(candidateWidth, rolvant::kRimWidthRange, Steps::Halves),
-        offset2 ? std::optional(*offset2 - w.spacer.value_or(0)) : std::nullopt,
-        commercial(candidate_));
-    // A pasted wheel on a tyre of another rim: its width and offset not used, and why.
-    for (const Side side : {Side::Reference, Side::Candidate}) {
-        const QString why = OffRim(side);
-        rolvant::TyreOnWheel& on = side == Side::Reference ? w.reference : w.candidate;
-        InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
-        InputBox* offset = side == Side::Reference ? referenceOffset : candidateOffset;
-        for (InputBox* box : {width, offset})
-            box->SetWhyNotUsed(why);
-        if (why.isEmpty())
-            continue;
-        width->SetUsed(false);
-        offset->SetUsed(false);
-        const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
-        on = rolvant::OnWheel(figures(tyre), std::nullopt, std::nullopt, commercial(tyre));
+    rolvant::WheelInputs in;
+    for (const auto& [box, which] : Boxes())
+        in[which] = box->text().toStdString();
+    in.reference = PassTyre(Side::Reference);
+    in.candidate = PassTyre(Side::Candidate);
+    in.riseMm = riseMm_;
+    worked_ = rolvant::WheelPass(in, sep);
+    const rolvant::WheelResult& w = worked_;
+
+    // Each box marked as the pass used it; a pasted wheel's width and offset on a tyre of another
+    // rim say why they are not used.
+    for (const auto& [box, which] : Boxes()) {
+        const rolvant::BoxUse use = w.Use(which);
+        box->SetUsed(use == rolvant::BoxUse::Empty || use == rolvant::BoxUse::Used);
+        if (which == rolvant::WheelBox::ReferenceWidth || which == rolvant::WheelBox::CandidateWidth
+            || which == rolvant::WheelBox::ReferenceOffset
+            || which == rolvant::WheelBox::CandidateOffset) {
+            const bool reference = which == rolvant::WheelBox::ReferenceWidth
+                                   || which == rolvant::WheelBox::ReferenceOffset;
+            const rolvant::WheelPassTyre& tyre = reference ? in.reference : in.candidate;
+            box->SetWhyNotUsed(use == rolvant::BoxUse::OffRim ? WheelWords::OffRim(
+                                   *tyre.pastedWheelDiameter, tyre.figures->rim, sep)
+                                                              : QString());
+        }
     }
-    w.referencePattern = ReadPattern(referencePattern);
-    w.candidatePattern = ReadPattern(candidatePattern);
-    w.hub = Read(referenceBore, rolvant::kBoreRange, Steps::Any);
-    w.bore = Read(candidateBore, rolvant::kBoreRange, Steps::Any);
-    w.sticker = ReadSticker();
+    // A sticker typed with its unit says what it was read as; an empty car box, where its figure
+    // is found.
+    referencePressure->SetNote(w.stickerWithUnit ? WheelWords::PressureRead(
+                                   *rolvant::ReadPressure(in[rolvant::WheelBox::Sticker], sep), sep)
+                                                 : QString());
+    topSpeed->SetNote(w.Use(rolvant::WheelBox::TopSpeed) == rolvant::BoxUse::Empty
+                          ? CarWords::TopSpeedWhere()
+                          : QString());
+    axleLoad->SetNote(w.Use(rolvant::WheelBox::AxleLoad) == rolvant::BoxUse::Empty
+                          ? CarWords::AxleWhere()
+                          : QString());
 
     referenceLines->setText(reference_ ? WheelWords::TyreLines(reference_->named.size, w.reference,
                                                                referenceWidth->WhyNotUsed(), sep)
@@ -208,36 +174,18 @@ void WheelWindow::Explain()
                                                                candidateWidth->WhyNotUsed(), sep)
                                        : WheelWords::TyreUnusable(false));
 
-    // The pair's: whether the wheel bolts on where it does not, the worst news, then the pressure,
-    // the centring rings, where the wheel stands, and where its limits are. A tyre pasted without
-    // a designation is one whose load index is not known.
+    // The pair's: what keeps the wheel off the car, the worst news, then the pressure, the
+    // centring rings, where the wheel stands, and where its limits are.
     QStringList pair;
-    const rolvant::Mounting mounting =
-        rolvant::MountingOf(w.referencePattern, w.candidatePattern, w.hub, w.bore);
-    const QStringList fits =
-        WheelWords::Mounting(mounting, w.referencePattern, w.candidatePattern, w.hub, w.bore, sep);
-    for (const QString& line : fits)
-        if (line.startsWith(QStringLiteral("Nie pasuje")))
-            pair << line;
-    w.needed.reset();
-    if (reference_ && candidate_) {
-        const auto designation = [](const Tyre& tyre) {
-            return tyre.named.pasted.value_or(rolvant::Designation{});
-        };
-        const rolvant::PressureReading reading =
-            rolvant::NeededPressure(designation(*reference_), w.sticker, designation(*candidate_));
-        if (reading.need)
-            w.needed = reading.need->bar;
-        pair << WheelWords::Pressure(reference_->named, candidate_->named, reading, sep);
-    }
-    for (const QString& line : fits)
-        if (!line.startsWith(QStringLiteral("Nie pasuje")))
-            pair << line;
+    for (const rolvant::WheelObjection& objection : w.objections)
+        if (!std::holds_alternative<rolvant::RimOutside>(objection))
+            pair << WheelWords::Objection(objection, QString(), sep);
+    if (w.pressure)
+        pair << WheelWords::Pressure(reference_->named, candidate_->named, *w.pressure, sep);
+    pair << WheelWords::Mounting(w.mounting, w.referencePattern, w.candidatePattern, w.hub, w.bore,
+                                 sep);
     if (w.spacer && *w.spacer > 0)
-        pair << WheelWords::Spacer(*w.spacer, offset2, sep);
-    w.shift.reset();
-    if (w.reference.section && w.candidate.section && riseMm_)
-        w.shift = rolvant::ShiftOf(*w.reference.section, *w.candidate.section, *riseMm_);
+        pair << WheelWords::Spacer(*w.spacer, w.candidateOffset, sep);
     if (w.shift) {
         pair << WheelWords::Shift(*w.shift, sep);
     } else {
@@ -260,29 +208,15 @@ void WheelWindow::Explain()
     drawing->setAccessibleDescription(WheelWords::DrawingDescription(
         pairLines->text(), w.reference.section || w.candidate.section));
 
-    // The candidate's rim, bolt pattern and bore where they do not fit, for the main verdict.
-    QStringList objections;
-    if (candidate_ && w.candidate.fit && *w.candidate.fit != rolvant::RimFit::Fits)
-        objections << WheelWords::RimObjection(candidate_->named.size, *w.candidate.rimWidth,
-                                               *w.candidate.fit, *w.candidate.rims, sep);
-    objections << fits.filter(QStringLiteral("Nie pasuje"));
-    if (objections != objections_) {
-        objections_ = objections;
-        emit objectionsChanged();
-    }
-    if (w.reference.rimWidth != before)
-        emit referenceWidthChanged();
-    ExplainCar();
-}
-
-QString WheelWindow::OffRim(Side side) const
-{
-    const std::optional<PastedWheel>& pasted = pasted_[std::size_t(side)];
-    const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
-    const InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
-    if (!pasted || !tyre || width->text() != pasted->width || pasted->diameter == tyre->figures.rim)
-        return {};
-    return WheelWords::OffRim(pasted->diameter, tyre->figures.rim, separator_);
+    const NamedTyre none;
+    const CarWords::OnCar onCar{w.car, w.referenceOnCar, w.candidateOnCar};
+    carLines->setText(w.car.Any()
+                          ? CarWords::Lines(reference_ ? reference_->named : none,
+                                            candidate_ ? candidate_->named : none, onCar, sep)
+                                .join(u'\n')
+                          : CarWords::Ask());
+    FitHeight();
+    emit worked(worked_);
 }
 
 InputBox::PasteTaken WheelWindow::PasteWheel(Side side, InputBox* into, const QString& text)
@@ -355,15 +289,14 @@ void WheelWindow::NotePasted(Side side, int diameter)
 
 QList<CopiedTable::Row> WheelWindow::Rows() const
 {
-    const Worked& w = worked_;
-    if (!w.reference.rimWidth && !w.reference.offset && !w.candidate.rimWidth && !w.candidate.offset
-        && !w.sticker && !w.referencePattern && !w.candidatePattern && !w.hub && !w.bore
-        && !w.spacer && !w.onCar.car.Any())
+    const rolvant::WheelResult& w = worked_;
+    if (!w.AnyFigure())
         return {};
-    QList<CopiedTable::Row> rows =
-        WheelWords::Rows(w.reference, w.candidate, {w.referencePattern, w.candidatePattern},
-                         {w.hub, w.bore}, w.spacer, w.sticker, w.needed, w.shift, separator_);
-    if (w.onCar.car.Any())
-        rows << CarWords::Rows(w.onCar, separator_);
+    QList<CopiedTable::Row> rows = WheelWords::Rows(
+        w.reference, w.candidate, {w.referencePattern, w.candidatePattern}, {w.hub, w.bore},
+        w.spacer, w.sticker, w.pressure && w.pressure->need ? w.pressure->need->bar : std::nullopt,
+        w.shift, separator_);
+    if (w.car.Any())
+        rows << CarWords::Rows({w.car, w.referenceOnCar, w.candidateOnCar}, separator_);
     return rows;
 }

@@ -17,10 +17,13 @@
 #include "tyrefill.h"
 #include "ui_wheelwindow.h"
 #include "wheel.h"
+#include "wheelpass.h"
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <optional>
@@ -63,66 +66,35 @@ public:
     // The commands every box's menu lists after Qt's own entries.
     void SetMenuActions(const QList<QAction*>& actions);
 
-    // The reference's rim width, where its box holds one the rules take.
-    std::optional<double> ReferenceWidth() const { return worked_.reference.rimWidth; }
-
-    // The car's top speed and heavier axle's load, where their boxes hold figures the rules take.
-    const rolvant::Car& Car() const { return worked_.onCar.car; }
-
-    // What it finds does not fit, each a sentence that opens the main window's verdict: a rim the
-    // candidate's size does not allow, a bolt pattern that differs, a bore smaller than the hub.
-    const QStringList& Objections() const { return objections_; }
+    // What it last worked out, with only the figures the rules took.
+    const rolvant::WheelResult& Worked() const { return worked_; }
 
     // What it works out, as rows of the main window's copied table, once any of its figures is
     // given; none before.
     QList<CopiedTable::Row> Rows() const;
 
 signals:
-    void referenceWidthChanged();
-    void carChanged();
-    void objectionsChanged();
+    // Its boxes, or the tyres, worked out again.
+    void worked(const rolvant::WheelResult& result);
 
 private:
-    // Reads the boxes, marks those whose figures are not used, and writes every line.
+    // Hands the boxes and both tyres to the wheel's pass, and writes what it returns.
     void Explain();
-    // A box's figure where it reads, lies in the range and goes in its steps; an empty box is not
-    // known, and not marked.
-    enum class Steps { Any, Halves, Whole };
-    std::optional<double> Read(InputBox* box, const rolvant::Range& range, Steps steps,
-                               const InputBox::FigureReader& read = {});
-    // The car's figures, and the lines on each tyre's load on it.
-    void ExplainCar();
+    // Each box the pass reads, with its place among the pass's inputs.
+    std::array<std::pair<InputBox*, rolvant::WheelBox>, rolvant::kWheelBoxCount> Boxes() const;
+    // A tyre as the pass takes it.
+    rolvant::WheelPassTyre PassTyre(Side side) const;
     // As tall as its wrapped lines need.
     void FitHeight();
-    // The sticker's pressure, in bar, read with its unit where one is typed, which the box then
-    // says it read it as.
-    std::optional<double> ReadSticker();
-    // A wheel's bolt pattern where its box holds one in the program's ranges.
-    std::optional<rolvant::BoltPattern> ReadPattern(InputBox* box);
     // A wheel pasted into one of a tyre's boxes (`into`) fills its width and offset, and its bolt
     // pattern and bore where given, in one step, which an undo in any of them, `into` too, takes
     // back.
     InputBox::PasteTaken PasteWheel(Side side, InputBox* into, const QString& text);
-    // Where a pasted wheel's diameter is no longer its tyre's rim (the rim typed anew, or not known
-    // as it was pasted), why its width and offset are not used; empty otherwise.
-    QString OffRim(Side side) const;
 
     std::string separator_;
     std::optional<Tyre> reference_, candidate_;
     std::optional<double> riseMm_;
-    // What the latest reading of the boxes worked out, with only the figures the rules took.
-    struct Worked
-    {
-        rolvant::TyreOnWheel reference, candidate;
-        std::optional<rolvant::BoltPattern> referencePattern, candidatePattern;
-        std::optional<double> hub, bore; // the reference's bore, the car's hub; the candidate's
-        std::optional<double> spacer;    // between the hub and the candidate's wheel, mm
-        std::optional<double> sticker, needed;
-        std::optional<rolvant::WheelShift> shift;
-        CarWords::OnCar onCar; // the car's figures, and each tyre's load on it
-    };
-    Worked worked_;
-    QStringList objections_;
+    rolvant::WheelResult worked_;
     // Each tyre's last pasted wheel: its diameter, and the width it filled in, while its box still
     // shows that.
     struct PastedWheel

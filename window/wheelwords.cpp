@@ -4,6 +4,7 @@
 #include "words.h"
 
 #include <cmath>
+#include <variant>
 
 namespace WheelWords {
 
@@ -100,15 +101,6 @@ QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QSt
     return lines.join(u'\n');
 }
 
-QString RimObjection(const QString& size, double rimWidth, rolvant::RimFit fit,
-                     const rolvant::RimWidths& rims, const std::string& sep)
-{
-    return QStringLiteral("Nie pasuje: felga %1 za %2 dla %3 (%4).")
-        .arg(Rim(rimWidth, sep),
-             fit == rolvant::RimFit::TooWide ? QStringLiteral("szeroka") : QStringLiteral("wąska"),
-             size, RimRange(rims, sep));
-}
-
 QString TyreUnusable(bool reference)
 {
     return reference ? QStringLiteral("Wzorcowa opona: popraw jej rozmiar w głównym oknie.")
@@ -147,7 +139,7 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
     const QString asked = QString::number(std::lround(need.askedKg));
     // A lower load index first, as the main window's verdict says it: no pressure makes up for it.
     const QString lower =
-        need.candidateKg < need.referenceKg
+        !need.loadEnough
             ? QStringLiteral("Nie pasuje: za mała nośność, %1 kg zamiast co najmniej %2 kg. ")
                   .arg(std::lround(need.candidateKg))
                   .arg(need.referenceKg)
@@ -287,14 +279,7 @@ QStringList Mounting(const rolvant::Mounting& m, const std::optional<rolvant::Bo
                      std::optional<double> bore, const std::string& sep)
 {
     QStringList lines;
-    if (m.patternFits && !*m.patternFits)
-        lines << QStringLiteral("Nie pasuje: rozstaw śrub %1, a samochód ma %2.")
-                     .arg(Pattern(*wheel, sep), Pattern(*car, sep));
-    if (m.boreFits && !*m.boreFits)
-        lines << QStringLiteral("Nie pasuje: otwór %1 mm jest mniejszy niż piasta %2 mm; felga nie "
-                                "wejdzie na piastę.")
-                     .arg(Figure(*bore, sep), Figure(*hub, sep));
-    else if (m.rings)
+    if (m.rings)
         lines << QStringLiteral(
                      "Otwór %1 mm, piasta %2 mm: potrzebne pierścienie centrujące %1/%2.")
                      .arg(Figure(*bore, sep), Figure(*hub, sep));
@@ -304,6 +289,36 @@ QStringList Mounting(const rolvant::Mounting& m, const std::optional<rolvant::Bo
         lines << QStringLiteral("Gniazda śrub (stożkowe, kuliste, płaskie) i gwint podają "
                                 "dokumenty producenta felgi; program ich nie sprawdza.");
     return lines;
+}
+
+QString Objection(const rolvant::WheelObjection& objection, const QString& size,
+                  const std::string& sep)
+{
+    struct Say
+    {
+        const QString& size;
+        const std::string& sep;
+        QString operator()(const rolvant::PatternDiffers& p) const
+        {
+            return QStringLiteral("Nie pasuje: rozstaw śrub %1, a samochód ma %2.")
+                .arg(Pattern(p.wheel, sep), Pattern(p.car, sep));
+        }
+        QString operator()(const rolvant::BoreTooSmall& b) const
+        {
+            return QStringLiteral("Nie pasuje: otwór %1 mm jest mniejszy niż piasta %2 mm; felga "
+                                  "nie wejdzie na piastę.")
+                .arg(Figure(b.bore, sep), Figure(b.hub, sep));
+        }
+        QString operator()(const rolvant::RimOutside& r) const
+        {
+            return QStringLiteral("Nie pasuje: felga %1 za %2 dla %3 (%4).")
+                .arg(Rim(r.rimWidth, sep),
+                     r.fit == rolvant::RimFit::TooWide ? QStringLiteral("szeroka")
+                                                       : QStringLiteral("wąska"),
+                     size, RimRange(r.rims, sep));
+        }
+    };
+    return std::visit(Say{size, sep}, objection);
 }
 
 QString OffRim(int wheelDiameter, double tyreRim, const std::string& sep)

@@ -29,10 +29,11 @@ namespace WheelWords {
 QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QString& whyNotUsed,
                   const std::string& sep);
 
-// A rim the tyre's size does not allow, as the main window's verdict opens with it: "Nie pasuje:
-// felga 7J za szeroka dla 175/65 R14 (5–6J)."
-QString RimObjection(const QString& size, double rimWidth, rolvant::RimFit fit,
-                     const rolvant::RimWidths& rims, const std::string& sep);
+// What keeps the candidate's wheel off the car, as the verdicts open with it: "Nie pasuje: rozstaw
+// śrub 5×100, a samochód ma 5×112.", "Nie pasuje: otwór 56,1 mm jest mniejszy niż piasta 57,1 mm;
+// …", "Nie pasuje: felga 7J za szeroka dla 175/65 R14 (5–6J)."; `size` names the candidate's.
+QString Objection(const rolvant::WheelObjection& objection, const QString& size,
+                  const std::string& sep);
 
 // For a tyre whose size the main window cannot use.
 QString TyreUnusable(bool reference);
@@ -71,11 +72,10 @@ QString Limits();
 WheelDrawing::Labels DrawingLabels();
 QString DrawingDescription(const QString& pairLines, bool anyWheel);
 
-// Whether the candidate's wheel bolts onto the car, a line each where it is known: a bolt pattern
-// that differs, "Nie pasuje: rozstaw śrub 5×100, a samochód ma 5×112."; a bore smaller than the
-// hub, "Nie pasuje: otwór 56,1 mm jest mniejszy niż piasta 57,1 mm; …"; a larger one's centring
-// rings; the same bore; and, once either is given, that the bolt seat and thread are the wheel
-// maker's papers' to say.
+// What else there is to say of the candidate's wheel on the car, a line each where it is known,
+// besides what keeps it off (Objection): a larger bore's centring rings; the same bore; and, once
+// either pattern or bore is given, that the bolt seat and thread are the wheel maker's papers' to
+// say.
 QStringList Mounting(const rolvant::Mounting& mounting,
                      const std::optional<rolvant::BoltPattern>& car,
                      const std::optional<rolvant::BoltPattern>& wheel, std::optional<double> hub,
