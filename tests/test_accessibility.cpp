@@ -274,7 +274,9 @@ void TestAccessibility::descriptions_data()
                "wklej ich pełne oznaczenia, np. „205/55 R16 91V”.\nZmiana średnicy: -5,86 %, "
                "prześwitu: -17,20 mm.\nRozmiary dozwolone dla samochodu podają "
                "instrukcja obsługi, naklejka na słupku drzwi lub klapce wlewu paliwa "
-               "oraz świadectwo zgodności (CoC) lub dokumenty homologacji.");
+               "oraz świadectwo zgodności (CoC) lub dokumenty homologacji.\nSzczegóły, felgę, "
+               "ET, samochód i zamienniki rozmiaru pokazuje okno „Ocena i szczegóły”: Ctrl+J lub "
+               "Ctrl+R.");
 }
 
 void TestAccessibility::descriptions()

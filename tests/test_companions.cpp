@@ -1,5 +1,4 @@
-#include "alternativeswindow.h"
-#include "wheelwindow.h"
+#include "companionwindow.h"
 #include "windowsupport.h"
 
 #include <QAccessible>
@@ -10,15 +9,17 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QWindow>
 #include <QtTest>
 
-// The windows of ours beside the main one, as a user opens, closes and
-// types into them: each opened once by its command from every window and
-// every box's menu, made only when first asked for, fed whether it shows or
-// not, and placed so that the main window is never covered where the screen
-// has room for it and the widest of them side by side.
+// The window of ours beside the main one, as a user opens, closes and types
+// into it: opened once by either command from every window and every box's
+// menu, on the tab the command asks for, made only when first asked for, fed
+// whether it shows or not, its verdict at its top, and placed so that the
+// main window is never covered where the screen has room for both side by
+// side.
 class TestCompanions : public WindowTest
 {
     Q_OBJECT
@@ -33,8 +34,10 @@ private slots:
     void mainWindowNeverCovered();
     void widenedIsPlacedAgain();
     void reopenedKeepsItsSide();
-    void aClosedOneTakesNoRoom();
-    void wheelWindowShowsEveryLine();
+    void everyLineShows();
+    void verdictAtTheTop_data();
+    void verdictAtTheTop();
+    void verdictReadable();
     void copiedWheelRowsAfterClosing();
 
 private:
@@ -123,23 +126,24 @@ private:
 
 void TestCompanions::opensOnce_data()
 {
-    QTest::addColumn<QString>("window"); // its title's first word
-    QTest::addColumn<int>("box");        // whose menu opens it, 0 for its shortcut
+    QTest::addColumn<QString>("tab"); // the tab it opens on
+    QTest::addColumn<int>("box");     // whose menu opens it, 0 for its shortcut
     QTest::newRow("Zamienniki by Ctrl+R") << "Zamienniki" << 0;
     QTest::newRow("Zamienniki from an input box's menu") << "Zamienniki" << 4;
     QTest::newRow("Zamienniki from a result box's menu") << "Zamienniki" << 9;
-    QTest::newRow("Felga by Ctrl+J") << "Felga" << 0;
-    QTest::newRow("Felga from an input box's menu") << "Felga" << 4;
-    QTest::newRow("Felga from a result box's menu") << "Felga" << 9;
+    QTest::newRow("Felga i ET by Ctrl+J") << "Felga i ET" << 0;
+    QTest::newRow("Felga i ET from an input box's menu") << "Felga i ET" << 4;
+    QTest::newRow("Felga i ET from a result box's menu") << "Felga i ET" << 9;
 }
 
 // Every box's menu ends with both commands, the wheel's before Zamienniki, each with its
-// shortcut; asked for again, the one window there is is raised, a non-modal dialog.
+// shortcut; asked for again, the one window there is is raised, a non-modal dialog, on the tab
+// asked for.
 void TestCompanions::opensOnce()
 {
-    QFETCH(QString, window);
+    QFETCH(QString, tab);
     QFETCH(int, box);
-    const bool alternatives = window == u"Zamienniki";
+    const bool alternatives = tab == u"Zamienniki";
     for (int time = 0; time < 2; ++time) {
         if (box == 0) {
             QTest::keyClick(this->box(3), alternatives ? Qt::Key_R : Qt::Key_J,
@@ -150,43 +154,37 @@ void TestCompanions::opensOnce()
             const QList<QAction*> entries = menu->actions();
             QAction* wheel = entries[entries.size() - 2];
             QAction* list = entries.constLast();
-            QCOMPARE(wheel->text(), QStringLiteral("Felga, ET i ciśnienie…"));
+            QCOMPARE(wheel->text(), QStringLiteral("Felga i ET…"));
             QCOMPARE(wheel->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
             QCOMPARE(list->text(), QStringLiteral("Zamienniki rozmiaru…"));
             QCOMPARE(list->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
             (alternatives ? list : wheel)->trigger();
             menu->close();
         }
-        QList<QDialog*> made;
-        if (alternatives)
-            for (QDialog* window : form_->findChildren<AlternativesWindow*>())
-                made << window;
-        else
-            for (QDialog* window : form_->findChildren<WheelWindow*>())
-                made << window;
+        const QList<CompanionWindow*> made = form_->findChildren<CompanionWindow*>();
         QCOMPARE(made.size(), 1);
         QTRY_VERIFY(made[0]->isVisible());
-        QVERIFY(made[0]->windowTitle().startsWith(window));
+        QCOMPARE(made[0]->windowTitle(), QStringLiteral("Ocena i szczegóły – Rolvant"));
+        const auto* tabs = made[0]->findChild<QTabWidget*>();
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), tab);
         QVERIFY(!made[0]->isModal());
         QCOMPARE(QAccessible::queryAccessibleInterface(made[0])->role(), QAccessible::Dialog);
     }
 }
 
-// Nothing of either is made until it is asked for, so that start-up pays nothing for it.
+// Nothing of it is made until it is asked for, so that start-up pays nothing for it.
 void TestCompanions::madeWhenFirstAskedFor()
 {
     QVERIFY(form_->findChildren<QDialog*>().isEmpty());
-    QVERIFY(OpenBy<WheelWindow>(Qt::Key_J));
-    QCOMPARE(form_->findChildren<WheelWindow*>().size(), 1);
-    QVERIFY(form_->findChildren<AlternativesWindow*>().isEmpty());
-    QVERIFY(OpenBy<AlternativesWindow>(Qt::Key_R));
-    QCOMPARE(form_->findChildren<QDialog*>().size(), 2);
+    QVERIFY(OpenBy<CompanionWindow>(Qt::Key_J));
+    QVERIFY(OpenBy<CompanionWindow>(Qt::Key_R));
+    QCOMPARE(form_->findChildren<QDialog*>().size(), 1);
 }
 
 // Ctrl+J and Ctrl+R take nothing a standard action of Qt's own does, on any platform's bindings.
 void TestCompanions::shortcutsAreNoStandardKeys()
 {
-    const QAction* wheel = Command(QStringLiteral("Felga, ET i ciśnienie…"));
+    const QAction* wheel = Command(QStringLiteral("Felga i ET…"));
     const QAction* list = Command(QStringLiteral("Zamienniki rozmiaru…"));
     QVERIFY(wheel && list);
     for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key)
@@ -197,150 +195,205 @@ void TestCompanions::shortcutsAreNoStandardKeys()
         }
 }
 
-// Ctrl+R in the wheel window opens the alternatives, Ctrl+J in the alternatives brings the
-// wheel window back, and the wheel window's boxes' menus list both.
+// Ctrl+R in a wheel box shows the alternatives, Ctrl+J in the list brings the wheel's tab back,
+// the companion's boxes' menus list both, and the tab widget's own keys move between the tabs.
 void TestCompanions::everyWindowAnswersBoth()
 {
-    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
-    QVERIFY(wheel);
-    QVERIFY(QTest::qWaitForWindowActive(wheel));
-    auto* width = wheel->findChild<QLineEdit*>(QStringLiteral("referenceWidth"));
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_J);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* tabs = window->findChild<QTabWidget*>();
+    auto* width = window->findChild<QLineEdit*>(QStringLiteral("referenceWidth"));
+    QTRY_COMPARE(window->focusWidget(), width);
     QMenu* menu = OpenContextMenu(width);
     QVERIFY(menu);
     const QList<QAction*> entries = menu->actions();
-    QCOMPARE(entries[entries.size() - 2], Command(QStringLiteral("Felga, ET i ciśnienie…")));
+    QCOMPARE(entries[entries.size() - 2], Command(QStringLiteral("Felga i ET…")));
     QCOMPARE(entries.constLast(), Command(QStringLiteral("Zamienniki rozmiaru…")));
     menu->close();
     QTest::keyClick(width, Qt::Key_R, Qt::ControlModifier);
-    AlternativesWindow* list = Shown<AlternativesWindow>();
-    QVERIFY(list);
-    Close(wheel);
-    QVERIFY(QTest::qWaitForWindowActive(list));
-    QTest::keyClick(list->findChild<QTableView*>(), Qt::Key_J, Qt::ControlModifier);
-    QTRY_VERIFY(wheel->isVisible());
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Zamienniki"));
+    auto* table = window->findChild<QTableView*>();
+    QTRY_COMPARE(window->focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Felga i ET"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Samochód"));
 }
 
 void TestCompanions::mainWindowNeverCovered_data()
 {
-    QTest::addColumn<bool>("listFirst");
-    QTest::newRow("the list, then the wheel window") << true;
-    QTest::newRow("the wheel window, then the list") << false;
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("opened on the list") << Qt::Key_R;
+    QTest::newRow("opened on the wheel") << Qt::Key_J;
 }
 
-// With both windows of ours open, in either order, each stands whole on the screen and neither
-// covers the main window where the screen has room for it beside the wider; still so after typing
-// in the main window.
+// Opened on either tab, and then on the other, it stands whole on the screen and does not cover
+// the main window where the screen has room for both; still so after typing in the main window.
 void TestCompanions::mainWindowNeverCovered()
 {
-    QFETCH(bool, listFirst);
-    QWidget* first = listFirst ? static_cast<QWidget*>(OpenBy<AlternativesWindow>(Qt::Key_R))
-                               : OpenBy<WheelWindow>(Qt::Key_J);
-    QVERIFY(first);
-    QWidget* second = listFirst ? static_cast<QWidget*>(OpenBy<WheelWindow>(Qt::Key_J))
-                                : OpenBy<AlternativesWindow>(Qt::Key_R);
-    QVERIFY(second);
+    QFETCH(Qt::Key, key);
+    CompanionWindow* window = OpenBy<CompanionWindow>(key);
+    QVERIFY(window);
     const auto check = [&] {
-        QVERIFY(OnTheScreen({first, second}));
-        const QString where = Where(form_.get(), {first, second});
-        for (const QWidget* window : {first, second})
-            if (RoomBeside(first) && RoomBeside(second))
-                QVERIFY2(!Frame(window).intersects(Frame(form_.get())), qPrintable(where));
+        QVERIFY(OnTheScreen({window}));
+        if (RoomBeside(window))
+            QVERIFY2(!Frame(window).intersects(Frame(form_.get())),
+                     qPrintable(Where(form_.get(), {window})));
     };
+    check();
+    QVERIFY(OpenBy<CompanionWindow>(key == Qt::Key_R ? Qt::Key_J : Qt::Key_R));
     check();
     Type({"1=16", "3=205", "5=55"}, sep_);
     check();
 }
 
-// A window of ours that grows while it shows (the list does as its "Felga" column names a rim
-// the reference's wheel leaves out) is placed again, so that it still stands clear of the main
+// The companion, once it grows while it shows (the list does as its "Felga" column names a rim
+// the reference's wheel leaves out), is placed again, so that it still stands clear of the main
 // window and on the screen.
 void TestCompanions::widenedIsPlacedAgain()
 {
-    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
-    QVERIFY(wheel);
-    AlternativesWindow* list = OpenBy<AlternativesWindow>(Qt::Key_R);
-    QVERIFY(list);
-    list->resize(list->width() + 40, list->height());
-    QVERIFY(OnTheScreen({wheel, list}));
-    const QString where = Where(form_.get(), {wheel, list});
-    if (RoomBeside(list) && RoomBeside(wheel))
-        QVERIFY2(!Frame(list).intersects(Frame(form_.get())), qPrintable(where));
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_R);
+    QVERIFY(window);
+    QVERIFY(OnTheScreen({window}));
+    window->resize(window->width() + 40, window->height());
+    QVERIFY(OnTheScreen({window}));
+    if (RoomBeside(window))
+        QVERIFY2(!Frame(window).intersects(Frame(form_.get())),
+                 qPrintable(Where(form_.get(), {window})));
 }
 
-// A window of ours closed and opened again returns to the side it first took, and the one left
-// open keeps its place.
+// Closed and opened again, by the other command, it returns to where it stood.
 void TestCompanions::reopenedKeepsItsSide()
 {
-    AlternativesWindow* list = OpenBy<AlternativesWindow>(Qt::Key_R);
-    QVERIFY(list);
-    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
-    QVERIFY(wheel);
-    QVERIFY(OnTheScreen({list, wheel}));
-    const QList<QPoint> before = Settled({list, wheel});
-    Close(wheel);
-    QVERIFY(OpenBy<WheelWindow>(Qt::Key_J));
-    QCOMPARE(Settled({list, wheel}), before);
-    Close(list);
-    QVERIFY(OpenBy<AlternativesWindow>(Qt::Key_R));
-    QCOMPARE(Settled({list, wheel}), before);
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_R);
+    QVERIFY(window);
+    QVERIFY(OnTheScreen({window}));
+    const QList<QPoint> before = Settled({window});
+    Close(window);
+    QVERIFY(OpenBy<CompanionWindow>(Qt::Key_J));
+    QCOMPARE(Settled({window}), before);
 }
 
-// A window of ours that is closed takes no room: the list raised alone moves the main window only
-// as far as the two need, as if the wheel window had never been opened.
-void TestCompanions::aClosedOneTakesNoRoom()
-{
-    const QPoint centred = Frame(form_.get()).topLeft();
-    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
-    QVERIFY(wheel);
-    AlternativesWindow* list = OpenBy<AlternativesWindow>(Qt::Key_R);
-    QVERIFY(list);
-    QVERIFY(OnTheScreen({wheel, list}));
-    Close(wheel);
-    form_->move(centred - (Frame(form_.get()).topLeft() - form_->pos()));
-    QTRY_COMPARE(Frame(form_.get()).topLeft(), centred);
-    QVERIFY(OpenBy<AlternativesWindow>(Qt::Key_R));
-    QVERIFY(OnTheScreen({list}));
-    if (!RoomBeside(list))
-        return;
-    const int at = Settled({list}).constFirst().x();
-    // The list's side: the main window keeps clear of it, and moves no further than that.
-    const QRect screen = form_->screen()->availableGeometry();
-    const int mainWidth = Frame(form_.get()).width(), listWidth = Frame(list).width();
-    const bool onLeft = Frame(list).center().x() < Frame(form_.get()).center().x();
-    const int left = screen.left() + (onLeft ? listWidth : 0);
-    const int right = screen.right() + 1 - mainWidth - (onLeft ? 0 : listWidth);
-    QCOMPARE(at, std::clamp(centred.x(), left, right));
-}
-
-// The wheel window grows as its lines wrap to more of them, as far as the screen lets it, and
-// scrolls beyond that: no line is ever cut off, and on a tall screen nothing needs scrolling.
-void TestCompanions::wheelWindowShowsEveryLine()
+// The companion grows as its lines wrap to more of them, as far as the screen lets it: on every
+// tab no line is cut off, and on a screen of 720 px or taller no tab scrolls; the drawing keeps
+// 180 px where the screen is 768 px or taller.
+void TestCompanions::everyLineShows()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
     Paste(box(2), QStringLiteral("225/45 R17 91W"));
-    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
-    QVERIFY(wheel);
-    Type(wheel, {"referenceWidth=6,5", "referenceOffset=50", "candidateWidth=8",
-                 "candidateOffset=45", "referencePressure=2,3", "topSpeed=232", "axleLoad=1150"});
-    QVERIFY(OnTheScreen({wheel}));
-    for (const QLabel* label : wheel->findChildren<QLabel*>())
-        if (label->wordWrap())
-            QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
-                         qPrintable(label->objectName()));
-    const auto* scrollArea = wheel->findChild<QScrollArea*>();
-    if (form_->screen()->availableGeometry().height() >= 1000)
-        QTRY_VERIFY(!scrollArea->verticalScrollBar()->isVisible());
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_J);
+    QVERIFY(window);
+    Type(window, {"referenceWidth=6,5", "referenceOffset=50", "referencePattern=5x112",
+                  "referenceBore=57,1", "candidateWidth=8", "candidateOffset=45",
+                  "candidatePattern=5x112", "candidateBore=66,6", "candidateSpacer=5",
+                  "referencePressure=2,3", "topSpeed=232", "axleLoad=1150"});
+    QVERIFY(OnTheScreen({window}));
+    auto* tabs = window->findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        for (const QLabel* label : tabs->currentWidget()->findChildren<QLabel*>())
+            if (label->wordWrap() && label->isVisible())
+                QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                             qPrintable(label->objectName()));
+        if (form_->screen()->availableGeometry().height() >= 720)
+            for (const QScrollArea* area : window->findChildren<QScrollArea*>())
+                QTRY_VERIFY2(!area->verticalScrollBar()->isVisible(),
+                             qPrintable(area->objectName()));
+    }
+    const auto* verdict = window->findChild<QLabel*>(QStringLiteral("verdict"));
+    QTRY_VERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
+    if (form_->screen()->availableGeometry().height() >= 768)
+        QTRY_VERIFY2(window->findChild<QWidget*>(QStringLiteral("drawing"))->height() >= 180,
+                     qPrintable(QString::number(
+                         window->findChild<QWidget*>(QStringLiteral("drawing"))->height())));
 }
 
-// The wheel window's rows of "Kopiuj wszystkie wyniki" follow the main window after the wheel
-// window is closed: the rims are the new size's.
+void TestCompanions::verdictAtTheTop_data()
+{
+    QTest::addColumn<QStringList>("typed");  // into the main window
+    QTest::addColumn<QStringList>("wheels"); // into the companion
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("opening"); // the verdict's first line
+    QTest::newRow("the start-up pair")
+        << QStringList() << QStringList() << "Pasuje"
+        << "Pasuje: zmiana średnicy mieści się w zakresie od −2 % do +1#5 %, którego używają "
+           "tabele zamienników producentów opon.";
+    QTest::newRow("within the rule of thumb only")
+        << QStringList{"4=182"} << QStringList() << "Na granicy"
+        << "Na granicy: poza tabelami zamienników";
+    QTest::newRow("a bolt pattern that differs")
+        << QStringList() << QStringList{"referencePattern=4x100", "candidatePattern=4x108"}
+        << "Nie pasuje"
+        << "Nie pasuje: rozstaw śrub 4×108, a samochód ma 4×100.";
+}
+
+// The pair's verdict at the companion's top, whatever tab shows, in the main verdict's words and
+// with its state, current as either window is typed in.
+void TestCompanions::verdictAtTheTop()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, wheels);
+    QFETCH(QString, state);
+    QFETCH(QString, opening);
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_R);
+    QVERIFY(window);
+    Type(typed, sep_);
+    Type(window, wheels);
+    const auto* verdict = window->findChild<QLabel*>(QStringLiteral("verdict"));
+    QVERIFY(verdict->isVisible());
+    QVERIFY2(verdict->text().startsWith(opening.replace(u'#', QString::fromStdString(sep_))),
+             qPrintable(verdict->text()));
+    QCOMPARE(verdict->text(), box(9)->toolTip().section(u'\n', 0, verdict->text().count(u'\n')));
+    QCOMPARE(window->VerdictState(), state);
+}
+
+// Each state's colour reads at 4.5:1 on the window's ground, under the style's palette and under
+// a dark one switched to while it shows.
+void TestCompanions::verdictReadable()
+{
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_J);
+    QVERIFY(window);
+    const auto* verdict = window->findChild<QLabel*>(QStringLiteral("verdict"));
+    const auto readable = [&] {
+        const QPalette p = verdict->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            if (Contrast(p.color(group, QPalette::WindowText), p.color(group, QPalette::Window))
+                < 4.5)
+                return false;
+        return true;
+    };
+    QPalette dark;
+    for (const QPalette::ColorGroup group : kGroups) {
+        dark.setColor(group, QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    }
+    for (const QStringList& wheels :
+         {QStringList{"candidatePattern=", "referencePattern="},
+          QStringList{"referencePattern=4x100", "candidatePattern=4x108"}}) {
+        Type(window, wheels);
+        QVERIFY(readable());
+        window->setPalette(dark);
+        QVERIFY(readable());
+        window->setPalette(QPalette());
+    }
+    Type(window, {"candidatePattern=", "referencePattern="});
+    Type({"4=182"}, sep_);
+    QCOMPARE(window->VerdictState(), QStringLiteral("Na granicy"));
+    QVERIFY(readable());
+    window->setPalette(dark);
+    QVERIFY(readable());
+}
+
+// The companion's rows of "Kopiuj wszystkie wyniki" follow the main window after it is closed:
+// the rims are the new size's.
 void TestCompanions::copiedWheelRowsAfterClosing()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
-    WheelWindow* wheel = OpenBy<WheelWindow>(Qt::Key_J);
-    QVERIFY(wheel);
-    Type(wheel, {"referenceWidth=7"});
-    Close(wheel);
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_J);
+    QVERIFY(window);
+    Type(window, {"referenceWidth=7"});
+    Close(window);
     Type({"3=175"}, sep_);
     QGuiApplication::clipboard()->clear();
     emit static_cast<ResultBox*>(box(9))->copyAllRequested();

@@ -361,7 +361,9 @@ void TestForm1::resultsSayWhatTheyMean_data()
     const QString band = "od −2 % do +1#5 %";
     const QString papers = "\nRozmiary dozwolone dla samochodu podają instrukcja obsługi, naklejka "
                            "na słupku drzwi lub klapce wlewu paliwa oraz świadectwo zgodności "
-                           "(CoC) lub dokumenty homologacji.";
+                           "(CoC) lub dokumenty homologacji.\nSzczegóły, felgę, ET, samochód i "
+                           "zamienniki rozmiaru pokazuje okno „Ocena i szczegóły”: Ctrl+J lub "
+                           "Ctrl+R.";
     // Reference 16" 205/55 against candidate 17" 225/45.
     const QStringList worked = {"1=16", "3=205", "5=55", "2=17", "4=225", "6=45"};
     // Typed sizes carry no service description.

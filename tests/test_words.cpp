@@ -1,3 +1,4 @@
+#include "alternativesmodel.h"
 #include "alternativeswords.h"
 
 #include <QtTest>
@@ -54,10 +55,9 @@ void TestWords::headings()
     using Column = AlternativesModel::Column;
     QStringList shown;
     for (int c = 0; c < AlternativesModel::ColumnCount; ++c)
-        shown << AlternativesWords::Heading(Column(c)).replace(u'\n', u' ');
-    QCOMPARE(shown,
-             (QStringList{"Rozmiar", "Średnica [mm]", "Zmiana [%]", "Prześwit [mm]",
-                          "Wskazanie [km/h] przy rzeczywistych 100 km/h", "Felga", "Ocena"}));
+        shown << AlternativesModel::Heading(Column(c)).replace(u'\n', u' ');
+    QCOMPARE(shown, (QStringList{"Rozmiar", "Średnica [mm]", "Zmiana [%]", "Prześwit [mm]",
+                                 "Wskazanie [km/h] przy 100 km/h", "Felga", "Ocena"}));
 }
 
 QTEST_GUILESS_MAIN(TestWords)

@@ -109,5 +109,27 @@ QVariant AlternativesModel::headerData(int section, Qt::Orientation orientation,
         return section + 1;
     if (section < 0 || section >= ColumnCount)
         return {};
-    return AlternativesWords::Heading(Column(section));
+    return Heading(Column(section));
+}
+
+QString AlternativesModel::Heading(Column column)
+{
+    switch (column) {
+    case Size:
+        return QStringLiteral("Rozmiar");
+    case Diameter:
+        return QStringLiteral("Średnica\n[mm]");
+    case Change:
+        return QStringLiteral("Zmiana\n[%]");
+    case Clearance:
+        return QStringLiteral("Prześwit\n[mm]");
+    case Reading:
+        return QStringLiteral("Wskazanie [km/h]\nprzy 100 km/h");
+    case Rims:
+        return QStringLiteral("Felga");
+    case Verdict:
+    case ColumnCount:
+        break;
+    }
+    return QStringLiteral("Ocena");
 }

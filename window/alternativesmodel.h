@@ -21,6 +21,8 @@ public:
     // What a column sorts by: sizes as a shop lists them, by rim, width and profile; figures by
     // their value.
     static constexpr int SortRole = Qt::UserRole;
+    // A column's heading, with its unit, some on two lines: "Średnica\n[mm]".
+    static QString Heading(Column column);
 
     // The reference's wheel, where its width is known: its rim's diameter and width, in inches.
     struct ReferenceWheel

@@ -7,29 +7,6 @@
 
 namespace AlternativesWords {
 
-QString Heading(AlternativesModel::Column column)
-{
-    using enum AlternativesModel::Column;
-    switch (column) {
-    case Size:
-        return QStringLiteral("Rozmiar");
-    case Diameter:
-        return QStringLiteral("Średnica\n[mm]");
-    case Change:
-        return QStringLiteral("Zmiana\n[%]");
-    case Clearance:
-        return QStringLiteral("Prześwit\n[mm]");
-    case Reading:
-        return QStringLiteral("Wskazanie [km/h] przy\nrzeczywistych 100 km/h");
-    case Rims:
-        return QStringLiteral("Felga");
-    case Verdict:
-    case ColumnCount:
-        break;
-    }
-    return QStringLiteral("Ocena");
-}
-
 QString FitWord(rolvant::Fit fit)
 {
     switch (fit) {

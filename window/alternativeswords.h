@@ -1,11 +1,10 @@
-// The alternatives window's words: its table's headings and verdicts, the
+// The alternatives tab's words: its table's verdicts, the
 // line on how many sizes it lists, where the program's ranges cut the list
 // short, what a replacement must have, and the first line of the rows it
 // copies. Every figure is written with the user's decimal separator.
 #pragma once
 
 #include "alternatives.h"
-#include "alternativesmodel.h"
 #include "designation.h"
 #include "meaning.h"
 #include "service.h"
@@ -17,9 +16,6 @@
 #include <string>
 
 namespace AlternativesWords {
-
-// A column's heading, with its unit, some on two lines.
-QString Heading(AlternativesModel::Column column);
 
 // The first words of a verdict, as the last column gives them.
 QString FitWord(rolvant::Fit fit);

@@ -1,8 +1,5 @@
 #include "companions.h"
 
-#include "alternativeswindow.h"
-#include "wheelwindow.h"
-
 #include <QAction>
 #include <QEvent>
 #include <QScopedValueRollback>
@@ -20,8 +17,8 @@ QRect FrameOf(const QWidget* window)
                                   : window->frameGeometry();
 }
 
-// The window manager's frame about the main window, which a window of ours not yet shown is taken
-// to have too.
+// The window manager's frame about the main window, which the companion not yet shown is taken to
+// have too.
 QMargins FrameMargins(const QWidget* main)
 {
     const QRect client = main->geometry(), outer = FrameOf(main);
@@ -59,189 +56,146 @@ Companions::Companions(QWidget* main, const std::string& separator, TyreFill* fi
     , main_(main)
     , separator_(separator)
     , fill_(fill)
-    , wheelAction_(Command(this, QStringLiteral("Felga, ET i ciśnienie…"), Qt::CTRL | Qt::Key_J))
+    , wheelAction_(Command(this, QStringLiteral("Felga i ET…"), Qt::CTRL | Qt::Key_J))
     , alternativesAction_(
           Command(this, QStringLiteral("Zamienniki rozmiaru…"), Qt::CTRL | Qt::Key_R))
 {
-    connect(wheelAction_, &QAction::triggered, this, &Companions::ShowWheel);
-    connect(alternativesAction_, &QAction::triggered, this, &Companions::ShowAlternatives);
+    connect(wheelAction_, &QAction::triggered, this, [this] { Open(CompanionWindow::Tab::Wheel); });
+    connect(alternativesAction_, &QAction::triggered, this,
+            [this] { Open(CompanionWindow::Tab::Alternatives); });
     main_->addActions(Actions());
 }
 
-// The windows go first, while what their events reach here is still whole.
+// The window goes first, while what its events reach here is still whole.
 Companions::~Companions()
 {
-    for (QDialog* window :
-         {static_cast<QDialog*>(alternatives_.get()), static_cast<QDialog*>(wheel_.get())})
-        if (window)
-            window->removeEventFilter(this);
-    alternatives_.reset();
-    wheel_.reset();
-}
-
-void Companions::Adopt(QDialog* window)
-{
-    window->addActions(Actions());
-    window->installEventFilter(this);
+    if (window_)
+        window_->removeEventFilter(this);
+    window_.reset();
 }
 
 void Companions::SetTyres(const Tyres& tyres)
 {
     tyres_ = tyres;
-    if (alternatives_)
-        alternatives_->SetReference(tyres_->referenceInputs, tyres_->reference.pasted);
-    if (wheel_)
-        FeedWheel();
+    if (window_)
+        Feed();
 }
 
-void Companions::FeedWheel()
+void Companions::Feed()
 {
-    const auto tyre =
-        [](const NamedTyre& named,
-           const std::optional<rolvant::TyreFigures>& figures) -> std::optional<WheelWindow::Tyre> {
+    const auto tyre = [](const NamedTyre& named, const std::optional<rolvant::TyreFigures>& figures)
+        -> std::optional<CompanionWindow::Tyre> {
         if (!figures)
             return std::nullopt;
-        return WheelWindow::Tyre{named, *figures};
+        return CompanionWindow::Tyre{named, *figures};
     };
-    if (tyres_)
-        wheel_->SetTyres(tyre(tyres_->reference, tyres_->referenceFigures),
-                         tyre(tyres_->candidate, tyres_->candidateFigures), tyres_->riseMm);
+    if (!tyres_)
+        return;
+    window_->Alternatives()->SetReference(tyres_->referenceInputs, tyres_->reference.pasted);
+    window_->SetTyres(tyre(tyres_->reference, tyres_->referenceFigures),
+                      tyre(tyres_->candidate, tyres_->candidateFigures), tyres_->riseMm);
 }
 
-QList<CopiedTable::Row> Companions::WheelRows() const
+void Companions::SetVerdict(rolvant::Replacement state, const QStringList& lines)
 {
-    return wheel_ ? wheel_->Rows() : QList<CopiedTable::Row>();
+    verdict_ = {state, lines};
+    if (window_)
+        window_->SetVerdict(state, lines);
 }
 
-// A row taken there goes into the candidate's boxes by the way a pasted size does, and its undo
-// and redo are the candidate's.
-void Companions::ShowAlternatives()
+QList<CopiedTable::Row> Companions::Rows() const
 {
-    if (!alternatives_) {
-        alternatives_ = std::make_unique<AlternativesWindow>(separator_, main_);
-        Adopt(alternatives_.get());
-        if (tyres_)
-            alternatives_->SetReference(tyres_->referenceInputs, tyres_->reference.pasted);
-        alternatives_->SetReferenceWheel(referenceRimWidth_);
-        alternatives_->SetCar(car_);
-        connect(alternatives_.get(), &AlternativesWindow::sizeChosen, this,
-                &Companions::sizeChosen);
-        connect(alternatives_.get(), &AlternativesWindow::undoRequested, this,
-                &Companions::undoRequested);
-        connect(alternatives_.get(), &AlternativesWindow::redoRequested, this,
-                &Companions::redoRequested);
-        connect(alternatives_.get(), &QDialog::finished, this, &Companions::alternativesClosed);
-    }
-    if (!alternatives_->isVisible())
-        emit alternativesOpening();
-    Open(alternatives_.get());
+    return window_ ? window_->Rows() : QList<CopiedTable::Row>();
 }
 
-void Companions::MakeWheel()
+void Companions::Make()
 {
-    if (!wheel_) {
-        wheel_ = std::make_unique<WheelWindow>(separator_, fill_, main_);
-        Adopt(wheel_.get());
-        wheel_->SetMenuActions(Actions());
-        wheel_->SetTyreFiller([this](Side side, const rolvant::Designation& size,
-                                     const WheelWindow::WheelBoxes& wheel) {
+    if (window_)
+        return;
+    window_ = std::make_unique<CompanionWindow>(separator_, fill_, main_);
+    window_->addActions(Actions());
+    window_->SetMenuActions(Actions());
+    window_->installEventFilter(this);
+    AlternativesPage* list = window_->Alternatives();
+    // A row taken there goes into the candidate's boxes by the way a pasted size does, and its
+    // undo and redo are the candidate's.
+    connect(list, &AlternativesPage::sizeChosen, this, &Companions::sizeChosen);
+    connect(list, &AlternativesPage::undoRequested, this, &Companions::undoRequested);
+    connect(list, &AlternativesPage::redoRequested, this, &Companions::redoRequested);
+    connect(window_.get(), &QDialog::finished, this, &Companions::closed);
+    window_->Wheel()->SetTyreFiller(
+        [this](Side side, const rolvant::Designation& size, const WheelPage::WheelBoxes& wheel) {
             if (tyreFiller_)
                 tyreFiller_(side, size, wheel.boxes, wheel.texts);
         });
-        // The reference's rim width tells the alternatives which sizes go on its wheel, and the
-        // car's figures what a replacement must carry; what keeps the wheel off the car and the
-        // car's figures tell the main window's verdict.
-        connect(wheel_.get(), &WheelWindow::worked, this,
-                [this](const rolvant::WheelResult& result) {
-                    const bool car = result.car.topSpeedKmh != car_.topSpeedKmh
-                                     || result.car.axleKg != car_.axleKg;
-                    const bool width = result.reference.rimWidth != referenceRimWidth_;
-                    referenceRimWidth_ = result.reference.rimWidth;
-                    car_ = result.car;
-                    if (alternatives_ && width)
-                        alternatives_->SetReferenceWheel(referenceRimWidth_);
-                    if (alternatives_ && car)
-                        alternatives_->SetCar(car_);
-                    emit wheelWorked(result);
-                });
-        FeedWheel();
-    }
-}
-
-void Companions::ShowWheel()
-{
-    MakeWheel();
-    Open(wheel_.get());
+    // The reference's rim width tells the alternatives which sizes go on its wheel, and the car's
+    // figures what a replacement must carry; what keeps the wheel off the car and the car's
+    // figures tell the main window's verdict.
+    connect(
+        window_.get(), &CompanionWindow::worked, this, [this](const rolvant::WheelResult& result) {
+            AlternativesPage* list = window_->Alternatives();
+            if (result.reference.rimWidth != referenceRimWidth_) {
+                referenceRimWidth_ = result.reference.rimWidth;
+                list->SetReferenceWheel(referenceRimWidth_);
+            }
+            if (result.car.topSpeedKmh != car_.topSpeedKmh || result.car.axleKg != car_.axleKg) {
+                car_ = result.car;
+                list->SetCar(car_);
+            }
+            emit wheelWorked(result);
+        });
+    Feed();
+    if (verdict_)
+        window_->SetVerdict(verdict_->first, verdict_->second);
 }
 
 std::pair<std::vector<QLineEdit*>, std::vector<QString>>
 Companions::WheelBoxes(Side side, const rolvant::WheelDesignation& wheel)
 {
-    MakeWheel();
-    WheelWindow::WheelBoxes boxes = wheel_->BoxesFor(side, wheel);
+    Make();
+    WheelPage::WheelBoxes boxes = window_->Wheel()->BoxesFor(side, wheel);
     return {std::move(boxes.boxes), std::move(boxes.texts)};
 }
 
 void Companions::WheelPasted(Side side, int diameter)
 {
-    if (wheel_)
-        wheel_->NotePasted(side, diameter);
+    if (window_)
+        window_->Wheel()->NotePasted(side, diameter);
 }
 
-void Companions::Open(QDialog* opening)
+void Companions::Open(CompanionWindow::Tab tab)
 {
-    if (!opening->isVisible()) {
-        // Its side, as it first took it; the other one's where that one shows on the same.
-        const bool isAlternatives = opening == alternatives_.get();
-        std::optional<Beside>& side = isAlternatives ? alternativesSide_ : wheelSide_;
-        const QDialog* other = isAlternatives ? static_cast<QDialog*>(wheel_.get())
-                                              : static_cast<QDialog*>(alternatives_.get());
-        const std::optional<Beside> otherSide = isAlternatives ? wheelSide_ : alternativesSide_;
-        const bool otherShown = other && other->isVisible();
-        if (!side || (otherShown && side == otherSide)) {
-            side = ChooseSide(FrameOf(main_), opening->size().grownBy(FrameMargins(main_)),
-                              main_->screen()->availableGeometry(),
-                              otherShown ? otherSide : std::nullopt);
-        }
-        Place(opening);
-        opening->show();
+    Make();
+    if (!window_->isVisible()) {
+        emit opening();
+        // Its side, as it first took it.
+        if (!side_)
+            side_ = ChooseSide(FrameOf(main_), window_->size().grownBy(FrameMargins(main_)),
+                               main_->screen()->availableGeometry());
+        Place(true);
+        window_->show();
     }
-    opening->raise();
-    opening->activateWindow();
+    window_->ShowTab(tab);
+    window_->raise();
+    window_->activateWindow();
 }
 
-void Companions::Place(const QDialog* opening)
+void Companions::Place(bool opening)
 {
-    if (placing_)
+    if (placing_ || !side_ || !(window_->isVisible() || opening))
         return;
     const QScopedValueRollback guard(placing_, true);
-    // A framed window's frame as the platform reports it, and kept for its next opening; one not
-    // framed yet (not shown yet, or just shown) is taken to have the frame it had when last shown,
-    // or else one as thick as the main window's, which the window manager has framed.
-    const QMargins mainFrame = FrameMargins(main_);
-    const auto frameSize = [this, &mainFrame](const QWidget* window) {
-        if (window->isVisible() && window->windowHandle()
-            && !window->windowHandle()->frameMargins().isNull())
-            frames_[window] = window->windowHandle()->frameMargins();
-        return window->size().grownBy(frames_.value(window, mainFrame));
-    };
-    QList<QDialog*> windows;
-    QList<Companion> beside;
-    const std::pair<QDialog*, std::optional<Beside>> ours[] = {
-        {alternatives_.get(), alternativesSide_}, {wheel_.get(), wheelSide_}};
-    for (const auto& [window, side] : ours) {
-        if (!window || !side || !(window->isVisible() || window == opening))
-            continue;
-        windows << window;
-        beside << Companion{frameSize(window), *side};
-    }
-    if (windows.isEmpty())
-        return;
+    // The frame as the platform reports it, and kept for its next opening; not framed yet (not
+    // shown yet, or just shown), it is taken to have the frame it had when last shown, or else
+    // one as thick as the main window's, which the window manager has framed.
+    if (window_->isVisible() && window_->windowHandle()
+        && !window_->windowHandle()->frameMargins().isNull())
+        frame_ = window_->windowHandle()->frameMargins();
+    const QSize frameSize = window_->size().grownBy(frame_.value_or(FrameMargins(main_)));
     const Arrangement placed =
-        Arrange(FrameOf(main_), beside, main_->screen()->availableGeometry());
+        Arrange(FrameOf(main_), {frameSize, *side_}, main_->screen()->availableGeometry());
     MoveFrame(main_, placed.main);
-    for (qsizetype i = 0; i < windows.size(); ++i)
-        MoveFrame(windows[i], placed.companions[i]);
+    MoveFrame(window_.get(), placed.companion);
 }
 
 bool Companions::eventFilter(QObject* watched, QEvent* event)
@@ -249,15 +203,16 @@ bool Companions::eventFilter(QObject* watched, QEvent* event)
     // Grown or shrunk while it shows, as the list widens to its columns; or framed by the window
     // manager, whose frame may differ from the main window's: only the first activation after it
     // shows, so that a window the user has moved since stays where they put it.
-    const auto* window = qobject_cast<const QDialog*>(watched);
-    if (window && event->type() == QEvent::Hide)
-        framed_.remove(window);
-    if (window && window->isVisible()) {
-        if (event->type() == QEvent::Resize) {
-            Place(nullptr);
-        } else if (event->type() == QEvent::WindowActivate && !framed_.contains(window)) {
-            framed_.insert(window);
-            Place(nullptr);
+    if (watched == window_.get()) {
+        if (event->type() == QEvent::Hide)
+            framed_ = false;
+        if (window_->isVisible()) {
+            if (event->type() == QEvent::Resize) {
+                Place(false);
+            } else if (event->type() == QEvent::WindowActivate && !framed_) {
+                framed_ = true;
+                Place(false);
+            }
         }
     }
     return QObject::eventFilter(watched, event);
@@ -265,10 +220,8 @@ bool Companions::eventFilter(QObject* watched, QEvent* event)
 
 void Companions::CloseAll()
 {
-    if (alternatives_) {
-        disconnect(alternatives_.get(), &QDialog::finished, this, nullptr);
-        alternatives_->close();
+    if (window_) {
+        disconnect(window_.get(), &QDialog::finished, this, nullptr);
+        window_->close();
     }
-    if (wheel_)
-        wheel_->close();
 }

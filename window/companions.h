@@ -1,14 +1,15 @@
-// The windows of ours that open beside the main window only when asked: the
-// sizes that may replace the reference ("Zamienniki rozmiaru", Ctrl+R) and the
-// wheel under each tyre ("Felga, ET i ciśnienie", Ctrl+J). This room owns
-// them: one QAction each, its text and shortcut together, which every window
-// of ours answers and every box's menu shows; the dialogs, each made when
-// first asked for; what they are fed, kept current whether they show or not;
-// and where they stand (placement.h), each on the side it first took. The
-// main window only hands over each pass's tyres and asks for the wheel's rows
-// of its copied table.
+// The window of ours that opens beside the main window only when asked
+// ("Ocena i szczegóły", companionwindow.h), on the tab each command asks for:
+// the sizes that may replace the reference (Ctrl+R) and the wheel under each
+// tyre (Ctrl+J). This room owns it: one QAction each, its text and shortcut
+// together, which every window of ours answers and every box's menu shows;
+// the window, made when first asked for; what it is fed, kept current whether
+// it shows or not; and where it stands (placement.h), on the side it first
+// took. The main window hands over each pass's tyres and the verdict, and is
+// handed back what the wheel's pass finds.
 #pragma once
 
+#include "companionwindow.h"
 #include "copiedtable.h"
 #include "placement.h"
 #include "recalculation.h"
@@ -17,35 +18,31 @@
 #include "wheel.h"
 #include "wheelpass.h"
 
-#include <QHash>
 #include <QMargins>
 #include <QObject>
-#include <QSet>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include <memory>
-#include <optional>
-
-class AlternativesWindow;
 class QAction;
 class QLineEdit;
-class QDialog;
 class QWidget;
-class WheelWindow;
 
 class Companions : public QObject
 {
     Q_OBJECT
 
 public:
-    // `fill` is the main window's, which the wheel window's boxes share.
+    // `fill` is the main window's, which the companion's boxes share.
     Companions(QWidget* main, const std::string& separator, TyreFill* fill);
+    ~Companions() override;
 
-    // The wheel window's boxes a complete wheel fills for a tyre, the window made, not shown, if
-    // it is not yet; and, once they are filled, that the wheel is this tyre's.
+    // The wheel's boxes a complete wheel fills for a tyre, the window made, not shown, if it is not
+    // yet; and, once they are filled, that the wheel is this tyre's.
     std::pair<std::vector<QLineEdit*>, std::vector<QString>>
     WheelBoxes(Side side, const rolvant::WheelDesignation& wheel);
     void WheelPasted(Side side, int diameter);
@@ -54,10 +51,9 @@ public:
         std::function<void(Side, const rolvant::Designation&, const std::vector<QLineEdit*>&,
                            const std::vector<QString>&)>;
     void SetTyreFiller(TyreFiller filler) { tyreFiller_ = std::move(filler); }
-    ~Companions() override;
 
-    // The commands that open each window, or raise the one there is, in the order every box's
-    // menu lists them.
+    // The commands that open the window on their tab, or show that tab in the one there is, in
+    // the order every box's menu lists them.
     QAction* WheelAction() const { return wheelAction_; }
     QAction* AlternativesAction() const { return alternativesAction_; }
     QList<QAction*> Actions() const { return {wheelAction_, alternativesAction_}; }
@@ -74,11 +70,14 @@ public:
     };
     void SetTyres(const Tyres& tyres);
 
-    // The wheel window's rows of the main window's copied table, current whether it shows or not;
-    // none before it is opened.
-    QList<CopiedTable::Row> WheelRows() const;
+    // The pair's verdict as the main window's gives it, for the companion's top.
+    void SetVerdict(rolvant::Replacement state, const QStringList& lines);
 
-    // Closes both, as the main window closes.
+    // The companion's rows of the main window's copied table, current whether it shows or not;
+    // none before it is made.
+    QList<CopiedTable::Row> Rows() const;
+
+    // Closes the companion, as the main window closes.
     void CloseAll();
 
 signals:
@@ -86,33 +85,27 @@ signals:
     void sizeChosen(const rolvant::Designation& size);
     void undoRequested();
     void redoRequested();
-    // The alternatives window about to open, and closed again.
-    void alternativesOpening();
-    void alternativesClosed();
-    // The wheel's pass worked out again, as a box of the wheel window or a tyre changed: what
-    // keeps the candidate's wheel off the car and each tyre's load on it, for the main window's
-    // verdict.
+    // The companion about to open, and closed again.
+    void opening();
+    void closed();
+    // The wheel's pass worked out again, as a box of the companion or a tyre changed: what keeps
+    // the candidate's wheel off the car and each tyre's load on it, for the main window's verdict.
     void wheelWorked(const rolvant::WheelResult& result);
 
 protected:
-    // A window of ours that changes size, or is first framed, is placed again.
+    // The companion, once it changes size or is first framed, is placed again.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowAlternatives();
-    void ShowWheel();
-    // Shows a window of ours, or raises it, placed beside the main window with any other that
-    // shows, on the side it first took.
-    void Open(QDialog* opening);
-    // Places every window of ours that shows, and the one opening, if any.
-    void Place(const QDialog* opening);
-    // Hands the wheel window both tyres, where the pass could use them.
-    void FeedWheel();
-    // A window of ours just made: it answers both commands, and is placed again as it changes.
-    void Adopt(QDialog* window);
-
-    // Makes the wheel window, where it is not made yet.
-    void MakeWheel();
+    // Makes the companion, where it is not made yet.
+    void Make();
+    // Shows the companion on that tab, or shows the tab in the one that shows, placed beside the
+    // main window on the side it first took.
+    void Open(CompanionWindow::Tab tab);
+    // Places the main window and the companion, if it shows or is opening.
+    void Place(bool opening);
+    // Hands the companion both tyres, where the pass could use them.
+    void Feed();
 
     QWidget* main_;
     std::string separator_;
@@ -120,17 +113,17 @@ private:
     TyreFiller tyreFiller_;
     QAction* wheelAction_;
     QAction* alternativesAction_;
-    std::unique_ptr<AlternativesWindow> alternatives_;
-    std::unique_ptr<WheelWindow> wheel_;
+    std::unique_ptr<CompanionWindow> window_;
     std::optional<Tyres> tyres_; // from the first pass on
+    std::optional<std::pair<rolvant::Replacement, QStringList>> verdict_;
     // What the wheel's pass last gave the alternatives: the reference's rim width and the car.
     std::optional<double> referenceRimWidth_;
     rolvant::Car car_;
-    // The side each window took when it first opened, kept for its reopening.
-    std::optional<Beside> alternativesSide_, wheelSide_;
-    // The windows of ours placed again since they last showed, once framed; and the frame each
-    // had when last framed.
-    QSet<const QObject*> framed_;
-    QHash<const QWidget*, QMargins> frames_;
+    // The side it took when it first opened, kept for its reopening.
+    std::optional<Beside> side_;
+    // Whether it has been placed again since it last showed, once framed; and the frame it had
+    // when last framed.
+    bool framed_ = false;
+    std::optional<QMargins> frame_;
     bool placing_ = false;
 };

@@ -69,8 +69,8 @@ Form1::Form1(QWidget* parent)
         [this](Side side, const rolvant::Designation& size, const std::vector<QLineEdit*>& boxes,
                const std::vector<QString>& texts) { FillTyre(side, size, boxes, texts); });
     connect(companions_, &Companions::redoRequested, this, [this] { fill_.Redo(Text2); });
-    // The candidate's box the alternatives were opened from takes the focus back as they close.
-    connect(companions_, &Companions::alternativesOpening, this, [this] {
+    // The candidate's box the companion was opened from takes the focus back as it closes.
+    connect(companions_, &Companions::opening, this, [this] {
         const auto candidateBoxes = TyreBoxes(Side::Candidate);
         QWidget* focused = focusWidget();
         returnTo_ = std::find(candidateBoxes.cbegin(), candidateBoxes.cend(), focused)
@@ -78,7 +78,7 @@ Form1::Form1(QWidget* parent)
                         ? static_cast<QLineEdit*>(focused)
                         : Text2;
     });
-    connect(companions_, &Companions::alternativesClosed, this, &Form1::ReturnFromAlternatives);
+    connect(companions_, &Companions::closed, this, &Form1::ReturnFromCompanion);
     // What the wheel window finds does not fit opens the verdict, and the car's figures judge the
     // tyres' load on it.
     connect(companions_, &Companions::wheelWorked, this,
@@ -138,9 +138,17 @@ Form1Words::OnCar Form1::OnCar() const
     return CarWords::OnCar{wheel_->car, wheel_->referenceOnCar, wheel_->candidateOnCar};
 }
 
-Form1Words::WheelObjections Form1::WheelObjections() const
+std::pair<rolvant::Replacement, QStringList> Form1::ShownVerdict() const
 {
-    return wheel_ ? wheel_->objections : Form1Words::WheelObjections();
+    const ShownPair& shown = *shownComparison_;
+    const Form1Words::OnCar onCar = OnCar();
+    const Form1Words::WheelObjections objections =
+        wheel_ ? wheel_->objections : Form1Words::WheelObjections();
+    const rolvant::Replacement replacement = rolvant::JudgeReplacement(
+        shown.comparison.fit, shown.judged, onCar ? std::optional(onCar->candidate) : std::nullopt,
+        objections);
+    return {replacement, Form1Words::Verdict(replacement, shown.comparison, separator_,
+                                             shown.candidate, shown.judged, onCar, objections)};
 }
 
 std::array<ResultBox*, rolvant::kResultCount> Form1::ResultBoxes() const
@@ -293,7 +301,7 @@ void Form1::Oblicz()
 }
 
 // Never to a reference box, so that a following Ctrl+Z cannot undo the reference's typing.
-void Form1::ReturnFromAlternatives()
+void Form1::ReturnFromCompanion()
 {
     if (!isVisible())
         return;
@@ -366,8 +374,14 @@ void Form1::ExplainResults()
         meanings[1] = tyreLines(*shownCandidate_);
     if (const auto& shown = shownComparison_) {
         const rolvant::Comparison& c = shown->comparison;
+        const auto [replacement, verdict] = ShownVerdict();
+        const auto key = [](const QAction* action) {
+            return action->shortcut().toString(QKeySequence::NativeText);
+        };
         meanings[2] = Form1Words::Fit(c, sep, shown->reference, shown->candidate, shown->judged,
-                                      OnCar(), WheelObjections());
+                                      OnCar(), verdict, key(companions_->WheelAction()),
+                                      key(companions_->AlternativesAction()));
+        companions_->SetVerdict(replacement, verdict);
         meanings[3] = Form1Words::Speedometer(c, sep, shown->candidate.size);
         for (std::size_t i = 0; i < std::size(rolvant::kComparedSpeeds); ++i)
             meanings[4 + i] = Form1Words::Speed(c, rolvant::kComparedSpeeds[i], sep);
@@ -434,11 +448,11 @@ void Form1::CopyAllResults() const
             rows << marked(row, staleTyres);
     }
     if (const auto& shown = shownComparison_)
-        for (const Row& row : Form1Words::ComparisonRows(shown->comparison, separator_,
-                                                         shown->reference, shown->candidate,
-                                                         shown->judged, OnCar(), WheelObjections()))
+        for (const Row& row : Form1Words::ComparisonRows(
+                 shown->comparison, separator_, shown->reference, shown->candidate, shown->judged,
+                 OnCar(), ShownVerdict().second))
             rows << marked(row, staleComparison);
-    rows << companions_->WheelRows();
+    rows << companions_->Rows();
     Copy(rows);
 }
 

@@ -47,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class Form1 : public QWidget, private Ui::Form1
 {
@@ -91,15 +92,16 @@ private:
                   const std::vector<QString>& wheelTexts = {});
     // A tyre's three input boxes: rim, width, profile.
     std::array<InputBox*, 3> TyreBoxes(Side side) const;
-    // The candidate's box the alternatives window was opened from, or its rim box, focused again.
-    void ReturnFromAlternatives();
+    // The candidate's box the companion was opened from, or its rim box, focused again.
+    void ReturnFromCompanion();
     void ExplainResults();
     // A tyre's production date, where its pasted text gave one, and its age today.
     std::optional<Form1Words::Made> MadeOf(const std::optional<rolvant::Designation>& pasted) const;
     // Both tyres on the car, where the wheel's pass took any of the car's figures.
     Form1Words::OnCar OnCar() const;
-    // What keeps the candidate's wheel off the car, as the wheel's pass last found.
-    Form1Words::WheelObjections WheelObjections() const;
+    // The shown pair's verdict as the core judges it, with what the wheel's pass last found, and
+    // its sentences, the worst news first.
+    std::pair<rolvant::Replacement, QStringList> ShownVerdict() const;
     void CopyAllResults() const;
     void FitFontToDesign();
 
@@ -145,7 +147,7 @@ private:
     std::optional<rolvant::WheelResult> wheel_;
     // Whether Oblicz is running, which explains the results once at its end.
     bool calculating_ = false;
-    // The candidate's box the focus goes back to when the alternatives close.
+    // The candidate's box the focus goes back to when the companion closes.
     QLineEdit* returnTo_ = nullptr;
 
     // Whether the window has been centred with its frame, once the window

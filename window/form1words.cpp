@@ -167,13 +167,12 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
              kRevolutions, Two(g.revolutionsPerKm, sep));
 }
 
-QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-                    const OnCar& onCar, const WheelObjections& wheelObjections)
+QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison& c,
+                    const std::string& sep, const NamedTyre& candidate,
+                    const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
+                    const WheelObjections& wheelObjections)
 {
     using enum rolvant::Replacement;
-    const rolvant::Replacement replacement = rolvant::JudgeReplacement(
-        c.fit, judged, onCar ? std::optional(onCar->candidate) : std::nullopt, wheelObjections);
     // A wheel that does not go on opens the verdict, then too weak or too slow for the car.
     QStringList lines;
     for (const rolvant::WheelObjection& objection : wheelObjections)
@@ -327,15 +326,17 @@ QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
 
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
             const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-            const OnCar& onCar, const WheelObjections& wheelObjections)
+            const OnCar& onCar, const QStringList& verdict, const QString& wheelKey,
+            const QString& listKey)
 {
-    return Verdict(c, sep, candidate, judged, onCar, wheelObjections).join(u'\n') + u'\n'
-           + LoadAndSpeed(reference, candidate, judged, onCar, sep)
+    return verdict.join(u'\n') + u'\n' + LoadAndSpeed(reference, candidate, judged, onCar, sep)
            + QStringLiteral("\nZmiana średnicy: %1 %, prześwitu: %2 mm.\nRozmiary dozwolone dla "
                             "samochodu podają instrukcja obsługi, naklejka na słupku drzwi lub "
                             "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
-                            "homologacji.")
-                 .arg(Two(c.diameterChangePercent, sep, true), Two(c.clearanceChange, sep, true));
+                            "homologacji.\nSzczegóły, felgę, ET, samochód i zamienniki rozmiaru "
+                            "pokazuje okno „Ocena i szczegóły”: %3 lub %4.")
+                 .arg(Two(c.diameterChangePercent, sep, true), Two(c.clearanceChange, sep, true),
+                      wheelKey, listKey);
 }
 
 QString Speedometer(const rolvant::Comparison& c, const std::string& sep,
@@ -453,7 +454,7 @@ QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& r
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
                                        const std::optional<rolvant::LoadAndSpeed>& judged,
-                                       const OnCar& onCar, const WheelObjections& wheelObjections)
+                                       const OnCar& onCar, const QStringList& verdict)
 {
     const QString kmh = QStringLiteral("km/h");
     QList<CopiedTable::Row> rows = {
@@ -462,9 +463,7 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
         CopiedTable::ComparedRow(QStringLiteral("Zmiana prześwitu"),
                                  Two(c.clearanceChange, sep, true), QStringLiteral("mm")),
         // A cell holds no line end, so the verdict's sentences stand on one line.
-        CopiedTable::ComparedRow(
-            QStringLiteral("Ocena"),
-            Verdict(c, sep, candidate, judged, onCar, wheelObjections).join(u' '), QString()),
+        CopiedTable::ComparedRow(QStringLiteral("Ocena"), verdict.join(u' '), QString()),
         CopiedTable::ComparedRow(QStringLiteral("Nośność i prędkość"),
                                  LoadAndSpeed(reference, candidate, judged, onCar, sep),
                                  QString())};

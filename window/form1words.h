@@ -31,15 +31,15 @@ using OnCar = std::optional<CarWords::OnCar>;
 // What the wheel's pass finds keeps the candidate's wheel off the car, worst first.
 using WheelObjections = std::vector<rolvant::WheelObjection>;
 
-// Whether the candidate replaces the reference, starting with the verdict's own words, which judge
-// the worst of its wheel, its load and speed and its diameter: one sentence, or more where
-// something falls short, the worst news first: what keeps its wheel off the car
-// (`wheelObjections`: a bolt pattern that differs, a bore smaller than the hub, a rim the
-// candidate's size does not allow), then a candidate too weak or too slow for the car (`onCar`),
-// then for the reference's load and speed, then the diameter's own.
-QStringList Verdict(const rolvant::Comparison& c, const std::string& sep,
-                    const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-                    const OnCar& onCar, const WheelObjections& wheelObjections);
+// Whether the candidate replaces the reference (`replacement`, as the core judged it), starting
+// with the verdict's own words: one sentence, or more where something falls short, the worst news
+// first: what keeps its wheel off the car (`wheelObjections`: a bolt pattern that differs, a bore
+// smaller than the hub, a rim the candidate's size does not allow), then a candidate too weak or
+// too slow for the car (`onCar`), then for the reference's load and speed, then the diameter's own.
+QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison& c,
+                    const std::string& sep, const NamedTyre& candidate,
+                    const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
+                    const WheelObjections& wheelObjections);
 
 // A diameter box's line on the tyre's load and speed, from the designation pasted with its size:
 // "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h; XL"; where none is known, that it
@@ -71,12 +71,13 @@ QString LoadAndSpeed(const NamedTyre& reference, const NamedTyre& candidate,
                      const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
                      const std::string& sep);
 
-// The diameter difference's meaning, the pair's load and speed judged (where both are known): the
-// verdict, the load and speed, the changes, and where the
-// allowed sizes are.
+// The diameter difference's meaning: the verdict's lines (Verdict's), the load and speed judged
+// (where both are known), the changes, where the allowed sizes are, and last where the details
+// are, with the companion's shortcuts for its wheel's tab and its list's.
 QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyre& reference,
             const NamedTyre& candidate, const std::optional<rolvant::LoadAndSpeed>& judged,
-            const OnCar& onCar, const WheelObjections& wheelObjections);
+            const OnCar& onCar, const QStringList& verdict, const QString& wheelKey,
+            const QString& listKey);
 
 // The speed difference's meaning: which way the speedometer errs, by how much, and the true speed
 // at a reading of 100 km/h; the candidate named by its size.
@@ -109,11 +110,11 @@ QList<CopiedTable::Row> ServiceRows(const std::optional<rolvant::Designation>& r
                                     const std::optional<Made>& candidateMade = {});
 
 // What the comparison means as rows of the copied table: caption, figure and unit, and the
-// verdict, and the load and speed's, in rows of their own.
+// verdict (Verdict's lines), and the load and speed's, in rows of their own.
 QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::string& sep,
                                        const NamedTyre& reference, const NamedTyre& candidate,
                                        const std::optional<rolvant::LoadAndSpeed>& judged,
-                                       const OnCar& onCar, const WheelObjections& wheelObjections);
+                                       const OnCar& onCar, const QStringList& verdict);
 
 // Why a wheel pasted into a tyre's box fills nothing there: where it goes, and the shortcut.
 QString WheelPastedHere(const QString& shortcut);

@@ -74,4 +74,16 @@ void Show(QLineEdit* box, bool stale, bool unused)
     box->setPalette(MarkedPalette(box->window()->palette(), stale, unused));
 }
 
+QColor Legible(const QColor& hue, const QColor& ground)
+{
+    const bool darkGround = ground.lightnessF() < 0.5;
+    QColor colour = hue;
+    for (int step = 0; step < 100 && Contrast(colour, ground) < 4.5; ++step) {
+        float h, s, l, a;
+        colour.getHslF(&h, &s, &l, &a);
+        colour = QColor::fromHslF(h, s, std::clamp(l + (darkGround ? 0.01f : -0.01f), 0.0f, 1.0f));
+    }
+    return colour;
+}
+
 } // namespace Marks

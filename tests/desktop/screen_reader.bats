@@ -179,7 +179,7 @@ keys() {
     keys Right
     heard "Rozmiar: 145/80 R13"
     heard "Średnica \\[mm\\]: 562,2"
-    heard "Wskazanie \\[km/h\\] przy rzeczywistych 100 km/h: 99,82"
+    heard "Wskazanie \\[km/h\\] przy 100 km/h: 99,82"
 }
 
 @test "Tab reaches the check box, then the window's Zamknij" {

@@ -1,4 +1,4 @@
-#include "alternativeswindow.h"
+#include "companionwindow.h"
 #include "windowsupport.h"
 
 #include <QAccessible>
@@ -14,7 +14,7 @@
 
 // The window of the sizes that may replace the reference, opened from the
 // real main window and driven as a user drives it.
-class TestAlternativesWindow : public WindowTest
+class TestAlternativesPage : public WindowTest
 {
     Q_OBJECT
 
@@ -51,16 +51,16 @@ private slots:
 private:
     // The alternatives window once it shows, opened with Ctrl+R in the main window, its table
     // focused.
-    AlternativesWindow* Open() const
+    CompanionWindow* Open() const
     {
-        AlternativesWindow* shown = OpenBy<AlternativesWindow>(Qt::Key_R);
+        CompanionWindow* shown = OpenBy<CompanionWindow>(Qt::Key_R);
         if (shown)
             shown->findChild<QTableView*>()->setFocus();
         return shown;
     }
-    static AlternativesWindow* Shown() { return WindowTest::Shown<AlternativesWindow>(); }
+    static CompanionWindow* Shown() { return WindowTest::Shown<CompanionWindow>(); }
     // The table's rows as shown, each cell parted by a space.
-    static QStringList Rows(const AlternativesWindow* window)
+    static QStringList Rows(const CompanionWindow* window)
     {
         const QAbstractItemModel* model = window->findChild<QTableView*>()->model();
         QStringList rows;
@@ -77,7 +77,7 @@ private:
     {
         return QStringLiteral("%1/%2 R%3").arg(box(4)->text(), box(6)->text(), box(2)->text());
     }
-    static QLabel* Line(const AlternativesWindow* window, const char* name)
+    static QLabel* Line(const CompanionWindow* window, const char* name)
     {
         return window->findChild<QLabel*>(QLatin1String(name));
     }
@@ -85,9 +85,9 @@ private:
 
 // The start-up reference, 165/70 R13: the nearest size first, its figures as
 // the main window would show them, and the line that counts them.
-void TestAlternativesWindow::listsTheReferencesSizes()
+void TestAlternativesPage::listsTheReferencesSizes()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     const QStringList rows = Rows(window);
     QCOMPARE(rows.size(), 27);
@@ -107,9 +107,9 @@ void TestAlternativesWindow::listsTheReferencesSizes()
     QVERIFY2(description().contains(QStringLiteral("175/70 R13")), qPrintable(description()));
 }
 
-void TestAlternativesWindow::ruleOfThumbAddsItsSizes()
+void TestAlternativesPage::ruleOfThumbAddsItsSizes()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     window->findChild<QCheckBox*>()->setChecked(true);
     const QStringList rows = Rows(window);
@@ -119,9 +119,9 @@ void TestAlternativesWindow::ruleOfThumbAddsItsSizes()
 
 // Each keystroke in a reference box lists afresh; while the reference is not
 // usable, the table is empty and the line says which figure.
-void TestAlternativesWindow::followsTheReference()
+void TestAlternativesPage::followsTheReference()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type({"1=16", "3=205", "5=55"}, sep_);
     QCOMPARE(Rows(window).first(), local("225/50 R16 631,4 -0,08 -0,25 100,08 6–8J Pasuje"));
@@ -135,7 +135,7 @@ void TestAlternativesWindow::followsTheReference()
              qPrintable(line));
 }
 
-void TestAlternativesWindow::takingARow_data()
+void TestAlternativesPage::takingARow_data()
 {
     QTest::addColumn<QString>("how"); // double click or Enter
     QTest::newRow("a double click") << "double click";
@@ -144,10 +144,10 @@ void TestAlternativesWindow::takingARow_data()
 
 // A row goes into the candidate's boxes as if typed, in one step that one
 // Ctrl+Z takes back, and the main window recalculates at once.
-void TestAlternativesWindow::takingARow()
+void TestAlternativesPage::takingARow()
 {
     QFETCH(QString, how);
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     const QModelIndex second = table->model()->index(1, 0);
@@ -170,9 +170,9 @@ void TestAlternativesWindow::takingARow()
 }
 
 // Ctrl+C copies the selected rows under the headings, as a spreadsheet pastes them.
-void TestAlternativesWindow::copiesTheSelectedRows()
+void TestAlternativesPage::copiesTheSelectedRows()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     table->selectionModel()->select(table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect
@@ -184,7 +184,7 @@ void TestAlternativesWindow::copiesTheSelectedRows()
     QCOMPARE(QGuiApplication::clipboard()->text(),
              local("Zamienniki dla 165/70 R13\n"
                    "Rozmiar\tŚrednica [mm]\tZmiana [%]\tPrześwit [mm]\tWskazanie [km/h] przy "
-                   "rzeczywistych 100 km/h\tFelga\tOcena\n"
+                   "100 km/h\tFelga\tOcena\n"
                    "145/80 R13\t562,2\t+0,18\t+0,50\t99,82\t3,5–5J\tPasuje\n"
                    "155/75 R13\t562,7\t+0,27\t+0,75\t99,73\t4–5J\tPasuje\n"));
     QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
@@ -193,9 +193,9 @@ void TestAlternativesWindow::copiesTheSelectedRows()
 }
 
 // A click on a heading sorts by that column, as in any table.
-void TestAlternativesWindow::headingSorts()
+void TestAlternativesPage::headingSorts()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     QHeaderView* header = table->horizontalHeader();
@@ -207,9 +207,9 @@ void TestAlternativesWindow::headingSorts()
 }
 
 // Escape closes it, and it goes with the main window.
-void TestAlternativesWindow::closing()
+void TestAlternativesPage::closing()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     QTest::keyClick(window->findChild<QTableView*>(), Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
@@ -219,7 +219,7 @@ void TestAlternativesWindow::closing()
     QTRY_VERIFY(!window->isVisible());
 }
 
-void TestAlternativesWindow::keyboard_data()
+void TestAlternativesPage::keyboard_data()
 {
     QTest::addColumn<int>("enter"); // the key that takes a row
     QTest::newRow("Return") << int(Qt::Key_Return);
@@ -229,10 +229,10 @@ void TestAlternativesWindow::keyboard_data()
 // The first row is current as the list opens; Enter takes the current row and
 // leaves it current, so that Down moves on to the next; Ctrl+Z in the list
 // takes back the last row taken, and Ctrl+Shift+Z puts it again.
-void TestAlternativesWindow::keyboard()
+void TestAlternativesPage::keyboard()
 {
     QFETCH(int, enter);
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     QCOMPARE(table->currentIndex().row(), 0);
@@ -259,9 +259,9 @@ void TestAlternativesWindow::keyboard()
 
 // A row taken from a table sorted by a heading is the row shown, not the one
 // at its place in the list as made.
-void TestAlternativesWindow::takenFromASortedTable()
+void TestAlternativesPage::takenFromASortedTable()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     table->sortByColumn(AlternativesModel::Diameter, Qt::AscendingOrder);
@@ -270,7 +270,7 @@ void TestAlternativesWindow::takenFromASortedTable()
     QCOMPARE(Candidate(), QStringLiteral("195/50 R14"));
 }
 
-void TestAlternativesWindow::focusAfterClosing_data()
+void TestAlternativesPage::focusAfterClosing_data()
 {
     QTest::addColumn<int>("from"); // the box focused as it opens
     QTest::addColumn<QString>("how");
@@ -284,14 +284,14 @@ void TestAlternativesWindow::focusAfterClosing_data()
 // Closed, the list gives the focus back to the candidate's box it came from,
 // or to the candidate's rim, never to a reference box, so that a Ctrl+Z that
 // follows cannot undo the reference's typing.
-void TestAlternativesWindow::focusAfterClosing()
+void TestAlternativesPage::focusAfterClosing()
 {
     QFETCH(int, from);
     QFETCH(QString, how);
     QFETCH(int, focused);
     box(from)->setFocus();
     QTest::keyClick(box(from), Qt::Key_R, Qt::ControlModifier);
-    AlternativesWindow* window = Shown();
+    CompanionWindow* window = Shown();
     QVERIFY(window);
     if (how == u"Escape")
         QTest::keyClick(window->findChild<QTableView*>(), Qt::Key_Escape);
@@ -303,9 +303,9 @@ void TestAlternativesWindow::focusAfterClosing()
 
 // A dialog of its own beside the main window, which it leaves free to type in;
 // a screen reader is told it is a dialog.
-void TestAlternativesWindow::isANonModalDialog()
+void TestAlternativesPage::isANonModalDialog()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     QVERIFY(qobject_cast<QDialog*>(window));
     QVERIFY(!window->isModal());
@@ -314,7 +314,7 @@ void TestAlternativesWindow::isANonModalDialog()
     QCOMPARE(box(7)->text(), local("544,7"));
 }
 
-void TestAlternativesWindow::emptyAndCutLists_data()
+void TestAlternativesPage::emptyAndCutLists_data()
 {
     QTest::addColumn<QStringList>("typed"); // the reference
     QTest::addColumn<QString>("count");     // how the count line starts
@@ -341,13 +341,13 @@ void TestAlternativesWindow::emptyAndCutLists_data()
 
 // An empty list says whether ticking the rule of thumb would fill it, and a
 // list the program's own ranges cut short says so.
-void TestAlternativesWindow::emptyAndCutLists()
+void TestAlternativesPage::emptyAndCutLists()
 {
     QFETCH(QStringList, typed);
     QFETCH(QString, count);
     QFETCH(QString, cut);
     Type(typed, sep_);
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     const QString line = Line(window, "countLine")->text();
     QVERIFY2(line.startsWith(count), qPrintable(line));
@@ -358,10 +358,10 @@ void TestAlternativesWindow::emptyAndCutLists()
 
 // A reference pasted with its service description: what a replacement must
 // carry at least, and its size named as written, "C" and all.
-void TestAlternativesWindow::whatAReplacementMustHave()
+void TestAlternativesPage::whatAReplacementMustHave()
 {
     Paste(box(1), QStringLiteral("Opona dostawcza 215/65 R16C 109/107T"));
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     QCOMPARE(Line(window, "requiredLine")->text(),
              QStringLiteral("Wymagane co najmniej: 109/107 T (1030 kg, 190 km/h)"));
@@ -378,7 +378,7 @@ void TestAlternativesWindow::whatAReplacementMustHave()
              qPrintable(Line(window, "requiredLine")->text()));
 }
 
-void TestAlternativesWindow::columnsInView_data()
+void TestAlternativesPage::columnsInView_data()
 {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<bool>("ruleOfThumb");
@@ -389,12 +389,12 @@ void TestAlternativesWindow::columnsInView_data()
 
 // Every column is in view at once, with no scrolling: the window is as wide as
 // its columns need, headings and all.
-void TestAlternativesWindow::columnsInView()
+void TestAlternativesPage::columnsInView()
 {
     QFETCH(QStringList, typed);
     QFETCH(bool, ruleOfThumb);
     Type(typed, sep_);
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     window->findChild<QCheckBox*>()->setChecked(ruleOfThumb);
     auto* table = window->findChild<QTableView*>();
@@ -418,9 +418,9 @@ void TestAlternativesWindow::columnsInView()
 
 // Opened on a real screen, both windows stand whole within it, frames and all,
 // and neither covers the other where the screen is wide enough for both.
-void TestAlternativesWindow::besideOnTheScreen()
+void TestAlternativesPage::besideOnTheScreen()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect screen = window->screen()->availableGeometry();
@@ -444,9 +444,9 @@ void TestAlternativesWindow::besideOnTheScreen()
 }
 
 // Rows copied from a table sorted by a heading are the rows shown, in the order shown.
-void TestAlternativesWindow::copiesTheRowsAsSorted()
+void TestAlternativesPage::copiesTheRowsAsSorted()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     table->sortByColumn(AlternativesModel::Diameter, Qt::AscendingOrder);
@@ -464,9 +464,9 @@ void TestAlternativesWindow::copiesTheRowsAsSorted()
 }
 
 // "Rozmiar" sorts by rim, then width, then profile, as a shop lists sizes.
-void TestAlternativesWindow::sizesSortAsAShopListsThem()
+void TestAlternativesPage::sizesSortAsAShopListsThem()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     window->findChild<QTableView*>()->sortByColumn(AlternativesModel::Size, Qt::AscendingOrder);
     QStringList sizes;
@@ -477,7 +477,7 @@ void TestAlternativesWindow::sizesSortAsAShopListsThem()
     QCOMPARE(sizes.constLast(), QStringLiteral("195/45 R15"));
 }
 
-void TestAlternativesWindow::unusableReference_data()
+void TestAlternativesPage::unusableReference_data()
 {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("unused"); // the figures the line names
@@ -489,11 +489,11 @@ void TestAlternativesWindow::unusableReference_data()
 }
 
 // While the reference cannot be used, the line names exactly the figures that cannot.
-void TestAlternativesWindow::unusableReference()
+void TestAlternativesPage::unusableReference()
 {
     QFETCH(QStringList, typed);
     QFETCH(QString, unused);
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(typed, sep_);
     QCOMPARE(Line(window, "countLine")->text(),
@@ -504,9 +504,9 @@ void TestAlternativesWindow::unusableReference()
 // "Tylko na obecnej feldze", greyed until the reference's rim width is known, says why in a
 // tooltip shown as every tooltip of ours, readable even where the style's tooltip text is light
 // grey on white (2.4:1, as windowsvista's under Wine).
-void TestAlternativesWindow::greyedCheckBoxTipReadable()
+void TestAlternativesPage::greyedCheckBoxTipReadable()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* onWheel = window->findChild<QCheckBox*>(QStringLiteral("onWheel"));
     QVERIFY(!onWheel->isEnabled());
@@ -531,10 +531,10 @@ void TestAlternativesWindow::greyedCheckBoxTipReadable()
 
 // A commercial (C) reference is replaced by C sizes, each named with its C, whose rims are their
 // maker's to give; one taken is named with its C in the main window too.
-void TestAlternativesWindow::commercialReference()
+void TestAlternativesPage::commercialReference()
 {
     Paste(box(1), QStringLiteral("Opona dostawcza 215/65 R16C 109/107T"));
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     const QStringList rows = Rows(window);
     QVERIFY(!rows.isEmpty());
@@ -553,9 +553,9 @@ void TestAlternativesWindow::commercialReference()
 
 // A new list keeps the same size current, by its place in the sorted table: typing in the main
 // window, which lists the sizes afresh, does not make another size current.
-void TestAlternativesWindow::currentRowKeptWhileSorted()
+void TestAlternativesPage::currentRowKeptWhileSorted()
 {
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     table->sortByColumn(AlternativesModel::Size, Qt::AscendingOrder);
@@ -570,10 +570,10 @@ void TestAlternativesWindow::currentRowKeptWhileSorted()
 // The "Felga" column sorts by the narrowest rim, then by the widest, either way. 155/55 R13's
 // list has sizes that tell both mistakes apart: the same narrowest rim with another widest, and a
 // narrower rim whose widest is wider.
-void TestAlternativesWindow::rimsSortNarrowestThenWidest()
+void TestAlternativesPage::rimsSortNarrowestThenWidest()
 {
     Type({"1=13", "3=155", "5=55"}, sep_);
-    AlternativesWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* table = window->findChild<QTableView*>();
     const QString sep = QString::fromStdString(sep_);
@@ -602,5 +602,5 @@ void TestAlternativesWindow::rimsSortNarrowestThenWidest()
     QVERIFY(crossed);
 }
 
-QTEST_MAIN(TestAlternativesWindow)
-#include "test_alternativeswindow.moc"
+QTEST_MAIN(TestAlternativesPage)
+#include "test_alternativespage.moc"

@@ -1,4 +1,4 @@
-#include "alternativeswindow.h"
+#include "alternativespage.h"
 
 #include "alternativeswords.h"
 #include "copiedtable.h"
@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
-AlternativesWindow::AlternativesWindow(const std::string& separator, QWidget* parent)
-    : QDialog(parent)
-    , separator_(separator)
+AlternativesPage::AlternativesPage(QWidget* parent)
+    : QWidget(parent)
 {
     setupUi(this);
+    setFocusProxy(table);
     sorted_.setSourceModel(&model_);
     sorted_.setSortRole(AlternativesModel::SortRole);
     table->setModel(&sorted_);
@@ -25,17 +25,16 @@ AlternativesWindow::AlternativesWindow(const std::string& separator, QWidget* pa
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     table->installEventFilter(this);
-    connect(table, &QAbstractItemView::doubleClicked, this, &AlternativesWindow::Take);
-    connect(ruleOfThumb, &QCheckBox::toggled, this, &AlternativesWindow::List);
-    connect(onWheel, &QCheckBox::toggled, this, &AlternativesWindow::List);
+    connect(table, &QAbstractItemView::doubleClicked, this, &AlternativesPage::Take);
+    connect(ruleOfThumb, &QCheckBox::toggled, this, &AlternativesPage::List);
+    connect(onWheel, &QCheckBox::toggled, this, &AlternativesPage::List);
     // Its tooltip shown as every tooltip of ours, readable whatever the style, disabled or not.
     ToolTips::ShowOurWay(onWheel);
     SetReferenceWheel(std::nullopt);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void AlternativesWindow::SetReference(const rolvant::Tyre& reference,
-                                      const std::optional<rolvant::Designation>& pasted)
+void AlternativesPage::SetReference(const rolvant::Tyre& reference,
+                                    const std::optional<rolvant::Designation>& pasted)
 {
     reference_ = reference;
     pasted_ = pasted;
@@ -43,7 +42,7 @@ void AlternativesWindow::SetReference(const rolvant::Tyre& reference,
         List();
 }
 
-QString AlternativesWindow::ReferenceSize() const
+QString AlternativesPage::ReferenceSize() const
 {
     const auto figure = [this](const rolvant::InputValue& v) {
         return Words::FromUtf8(rolvant::NumberToText(*v.Number(separator_), separator_));
@@ -52,7 +51,7 @@ QString AlternativesWindow::ReferenceSize() const
                        figure(reference_->profile), pasted_ && pasted_->commercial);
 }
 
-void AlternativesWindow::List()
+void AlternativesPage::List()
 {
     if (!reference_)
         return;
@@ -105,24 +104,26 @@ void AlternativesWindow::List()
     FitColumns();
 }
 
-void AlternativesWindow::FitColumns()
+void AlternativesPage::FitColumns()
 {
     QHeaderView* header = table->horizontalHeader();
     header->resizeSections(QHeaderView::ResizeToContents);
     table->setMinimumWidth(header->length() + 2 * table->frameWidth()
                            + table->verticalScrollBar()->sizeHint().width());
+    // The companion grows to the tab's new least width.
     layout()->activate();
-    resize(std::max(width(), minimumSizeHint().width()), height());
+    if (window()->layout())
+        window()->layout()->activate();
 }
 
-void AlternativesWindow::SetCar(const rolvant::Car& car)
+void AlternativesPage::SetCar(const rolvant::Car& car)
 {
     car_ = car;
     if (isVisible())
         List();
 }
 
-void AlternativesWindow::SetReferenceWheel(std::optional<double> width)
+void AlternativesPage::SetReferenceWheel(std::optional<double> width)
 {
     wheelWidth_ = width;
     // Unticked while there is no wheel to keep the sizes on, so that it never shows ticked over a
@@ -135,24 +136,24 @@ void AlternativesWindow::SetReferenceWheel(std::optional<double> width)
         List();
 }
 
-void AlternativesWindow::showEvent(QShowEvent* event)
+void AlternativesPage::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    QWidget::showEvent(event);
     // Made afresh for what it was handed while it was hidden.
     List();
     MakeCurrent(0);
-    table->setFocus(Qt::ActiveWindowFocusReason);
+    table->setFocus(Qt::TabFocusReason);
 }
 
 // Selected alone, whatever modifiers are held: Ctrl is, as Ctrl+R opens the window.
-void AlternativesWindow::MakeCurrent(int row)
+void AlternativesPage::MakeCurrent(int row)
 {
     if (row < sorted_.rowCount())
         table->selectionModel()->setCurrentIndex(
             sorted_.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void AlternativesWindow::Take(const QModelIndex& index)
+void AlternativesPage::Take(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
@@ -166,11 +167,11 @@ void AlternativesWindow::Take(const QModelIndex& index)
 // The selected rows, in the order shown, under a line naming the reference
 // and the headings, as the main window's "Kopiuj wszystkie wyniki" copies
 // its table.
-void AlternativesWindow::CopySelectedRows() const
+void AlternativesPage::CopySelectedRows() const
 {
     QStringList headings;
     for (int c = 0; c < AlternativesModel::ColumnCount; ++c)
-        headings << AlternativesWords::Heading(AlternativesModel::Column(c)).replace(u'\n', u' ');
+        headings << AlternativesModel::Heading(AlternativesModel::Column(c)).replace(u'\n', u' ');
     QList<QStringList> rows = {{AlternativesWords::AlternativesFor(ReferenceSize())}, headings};
     for (int r = 0; r < sorted_.rowCount(); ++r) {
         if (!table->selectionModel()->isRowSelected(r, {}))
@@ -183,7 +184,7 @@ void AlternativesWindow::CopySelectedRows() const
     CopiedTable::Copy(rows);
 }
 
-bool AlternativesWindow::eventFilter(QObject* watched, QEvent* event)
+bool AlternativesPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -205,5 +206,5 @@ bool AlternativesWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,10 +1,10 @@
-// The window of the sizes that may replace the reference (zamienniki), laid
-// out in alternativeswindow.ui: a line that says how many there are, what a
-// replacement must carry where the reference's service description is known,
-// a table of them over AlternativesModel, nearest first, as wide as its
-// columns, a line where the program's ranges cut the list short, and whether
-// the rule of thumb's sizes are shown too. A non-modal dialog beside the main
-// window, which it follows as it hands over the reference; a row
+// The tab "Zamienniki" of the companion window: the sizes that may replace
+// the reference, laid out in alternativespage.ui: a line that says how many
+// there are, what a replacement must carry where the reference's service
+// description is known, a table of them over AlternativesModel, nearest
+// first, as wide as its columns, a line where the program's ranges cut the
+// list short, and whether the rule of thumb's sizes are shown too. It follows
+// the main window as that hands over the reference, while it shows; a row
 // double-clicked, or Enter on it, is handed back as the candidate, and Ctrl+Z
 // asks for that to be undone.
 #pragma once
@@ -12,20 +12,21 @@
 #include "alternativesmodel.h"
 #include "designation.h"
 #include "service.h"
-#include "ui_alternativeswindow.h"
+#include "ui_alternativespage.h"
 
-#include <QDialog>
 #include <QSortFilterProxyModel>
+#include <QWidget>
 
 #include <optional>
 #include <string>
 
-class AlternativesWindow : public QDialog, private Ui::AlternativesWindow
+class AlternativesPage : public QWidget, private Ui::AlternativesPage
 {
     Q_OBJECT
 
 public:
-    explicit AlternativesWindow(const std::string& separator, QWidget* parent = nullptr);
+    explicit AlternativesPage(QWidget* parent = nullptr);
+    void SetSeparator(const std::string& separator) { separator_ = separator; }
 
     // Lists the sizes for this reference, as the main window's boxes give it, with the
     // designation pasted with it, if any: at once while it shows, else as it opens.
@@ -49,8 +50,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The list made afresh as the window opens, its first row current and selected, so that
-    // Enter takes it at once.
+    // The list made afresh as the tab shows, its first row current and selected, so that Enter
+    // takes it at once.
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -59,7 +60,7 @@ private:
     // That row of the table as shown current and selected, where there is one.
     void MakeCurrent(int row);
     void CopySelectedRows() const;
-    // The window at least as wide as its table's columns, so that no column is out of view.
+    // The tab at least as wide as its table's columns, so that no column is out of view.
     void FitColumns();
     // The reference's size as the count line names it.
     QString ReferenceSize() const;

@@ -1,6 +1,5 @@
-#include "alternativeswindow.h"
+#include "companionwindow.h"
 #include "menus.h"
-#include "wheelwindow.h"
 #include "windowsupport.h"
 
 #include <QAccessible>
@@ -13,7 +12,7 @@
 
 // The window of the wheel under each tyre, opened from the real main window
 // and typed into as a user types.
-class TestWheelWindow : public WindowTest
+class TestWheelPage : public WindowTest
 {
     Q_OBJECT
 
@@ -55,18 +54,18 @@ private slots:
 
 private:
     // The wheel window once it shows, opened with Ctrl+J in the main window.
-    WheelWindow* Open() const { return OpenBy<WheelWindow>(Qt::Key_J); }
-    static InputBox* In(const WheelWindow* window, const char* name)
+    CompanionWindow* Open() const { return OpenBy<CompanionWindow>(Qt::Key_J); }
+    static InputBox* In(const CompanionWindow* window, const char* name)
     {
         return window->findChild<InputBox*>(QLatin1String(name));
     }
-    static QString Lines(const WheelWindow* window, const char* name)
+    static QString Lines(const CompanionWindow* window, const char* name)
     {
         return window->findChild<QLabel*>(QLatin1String(name))->text();
     }
 };
 
-void TestWheelWindow::eachTyresRims_data()
+void TestWheelPage::eachTyresRims_data()
 {
     QTest::addColumn<QStringList>("typed"); // into the main window
     QTest::addColumn<QStringList>("wheel"); // into the wheel window
@@ -107,13 +106,13 @@ void TestWheelWindow::eachTyresRims_data()
 
 // For each tyre, the rims its size may be mounted on, whether its wheel is
 // among them, and its width on that wheel, live as either window is typed in.
-void TestWheelWindow::eachTyresRims()
+void TestWheelPage::eachTyresRims()
 {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, wheel);
     QFETCH(QString, lines);
     QFETCH(QString, shown);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(typed, sep_);
     Type(window, wheel);
@@ -124,9 +123,9 @@ void TestWheelWindow::eachTyresRims()
 // 8J ET35 to 9J ET30 on 225/45 R17: the rim's inner edge 7,7 mm closer to the
 // suspension, its outer edge 17,7 mm further out; the tyre, 239,94 mm wide on
 // 9J against 229,78 on 8J, likewise with half of the 10,16 mm more.
-void TestWheelWindow::whereTheWheelStands()
+void TestWheelPage::whereTheWheelStands()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type({"1=17", "3=225", "5=45", "2=17", "4=225", "6=45"}, sep_);
     Type(window,
@@ -134,8 +133,6 @@ void TestWheelWindow::whereTheWheelStands()
     const QString sep = QString::fromStdString(sep_);
     QCOMPARE(Lines(window, "pairLines"),
              QStringLiteral(
-                 "Ciśnienia nie da się policzyć: wklej pełne oznaczenie obu opon, np. „205/55 R16 "
-                 "91V”.\n"
                  "Wewnętrzna krawędź felgi: o 7#7 mm bliżej zawieszenia\n"
                  "Zewnętrzna krawędź felgi: o 17#7 mm dalej na zewnątrz, w stronę "
                  "błotnika\n"
@@ -190,10 +187,10 @@ void TestWheelWindow::whereTheWheelStands()
 // puts the candidate's wheel and tyre mostly inside it. The candidate is painted with the active
 // window's colours, so that it shows as well while the window is inactive, under a theme whose
 // inactive highlight is the ground itself, as Qt's Windows theme has it.
-void TestWheelWindow::drawing()
+void TestWheelPage::drawing()
 {
     Type({"2=16", "4=205", "6=55"}, sep_);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     // 7J ET80 under 205/55 R16: the tyre's inner edge 184 mm in from the hub face, its outer 24
     // out.
@@ -239,9 +236,9 @@ void TestWheelWindow::drawing()
 
 // The drawing's words stand on it: while no wheel is known, what to type, in the middle; with a
 // wheel, each side named above the section, left and right, and which outline is which below.
-void TestWheelWindow::drawingLabels()
+void TestWheelPage::drawingLabels()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     auto* drawing = window->findChild<QWidget*>(QStringLiteral("drawing"));
     QPalette palette = drawing->palette();
@@ -271,7 +268,7 @@ void TestWheelWindow::drawingLabels()
     QVERIFY2(ink(0.3, 1 - band, 0.7, 1) > 0, "which outline is which, below");
 }
 
-void TestWheelWindow::pressure_data()
+void TestWheelPage::pressure_data()
 {
     QTest::addColumn<QStringList>("pasted"); // "N=text", pasted into the main window's box N
     QTest::addColumn<QString>("sticker");    // the reference's pressure, comma locale
@@ -318,22 +315,21 @@ void TestWheelWindow::pressure_data()
 }
 
 // The pressure the candidate needs to carry what the reference carried at
-// the car's sticker pressure, the worst news first.
-void TestWheelWindow::pressure()
+// the car's sticker pressure, the worst news first, on the car's tab.
+void TestWheelPage::pressure()
 {
     QFETCH(QStringList, pasted);
     QFETCH(QString, sticker);
     QFETCH(QString, line);
     for (const QString& entry : pasted)
         Paste(box(entry.section(u'=', 0, 0).toInt()), entry.section(u'=', 1));
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {"referencePressure=" + sticker});
-    QCOMPARE(Lines(window, "pairLines").section(u'\n', 0, 0),
-             line.replace(u'#', QString::fromStdString(sep_)));
+    QCOMPARE(Lines(window, "pressureLine"), line.replace(u'#', QString::fromStdString(sep_)));
 }
 
-void TestWheelWindow::badInput_data()
+void TestWheelPage::badInput_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed"); // comma locale
@@ -421,12 +417,12 @@ void TestWheelWindow::badInput_data()
 // A figure out of range, or not in halves, is not used and its box says that the program counts
 // only its range; a half-typed one, that it is no number, and it is never worked with as 0; an
 // empty box is simply not known.
-void TestWheelWindow::badInput()
+void TestWheelPage::badInput()
 {
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, why);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {name + u'=' + typed});
     InputBox* edit = In(window, name.toLatin1().constData());
@@ -452,7 +448,7 @@ void TestWheelWindow::badInput()
         QVERIFY(Lines(window, "referenceLines").contains(QStringLiteral("nieznana")));
 }
 
-void TestWheelWindow::boltsOn_data()
+void TestWheelPage::boltsOn_data()
 {
     QTest::addColumn<QStringList>("wheels"); // typed into the wheel window, comma locale
     QTest::addColumn<QString>("first");      // the pair's first line
@@ -462,8 +458,7 @@ void TestWheelWindow::boltsOn_data()
     QTest::newRow("the same pattern and bore")
         << QStringList{"referencePattern=5x112", "candidatePattern=5x112", "referenceBore=57,1",
                        "candidateBore=57,1"}
-        << "Ciśnienia nie da się policzyć: wklej pełne oznaczenie obu opon, np. „205/55 R16 91V”."
-        << "Otwór jak piasta: bez pierścieni.";
+        << "Otwór jak piasta: bez pierścieni." << seat;
     QTest::newRow("another bolt pattern opens the lines")
         << QStringList{"referencePattern=5x112", "candidatePattern=5x100"}
         << "Nie pasuje: rozstaw śrub 5×100, a samochód ma 5×112." << seat;
@@ -472,8 +467,7 @@ void TestWheelWindow::boltsOn_data()
         << "Nie pasuje: rozstaw śrub 5×115, a samochód ma 5×114#3." << QString();
     QTest::newRow("a larger bore needs rings")
         << QStringList{"referenceBore=57,1", "candidateBore=66,6"}
-        << "Ciśnienia nie da się policzyć: wklej pełne oznaczenie obu opon, np. „205/55 R16 91V”."
-        << "Otwór 66#6 mm, piasta 57#1 mm: potrzebne pierścienie centrujące 66#6/57#1.";
+        << "Otwór 66#6 mm, piasta 57#1 mm: potrzebne pierścienie centrujące 66#6/57#1." << seat;
     QTest::newRow("a smaller bore does not go on the hub")
         << QStringList{"referenceBore=57,1", "candidateBore=56,1"}
         << "Nie pasuje: otwór 56#1 mm jest mniejszy niż piasta 57#1 mm; felga nie wejdzie na "
@@ -483,13 +477,13 @@ void TestWheelWindow::boltsOn_data()
 
 // Whether the candidate's wheel bolts on: a bolt pattern that differs, or a bore smaller than the
 // car's hub (the reference's bore), is the worst news and comes first; a larger bore's rings and
-// the same bore follow the pressure; the bolt seat is left to the wheel maker's papers.
-void TestWheelWindow::boltsOn()
+// the same bore come first otherwise; the bolt seat is left to the wheel maker's papers.
+void TestWheelPage::boltsOn()
 {
     QFETCH(QStringList, wheels);
     QFETCH(QString, first);
     QFETCH(QString, also);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, wheels);
     const QString sep = QString::fromStdString(sep_);
@@ -502,7 +496,7 @@ void TestWheelWindow::boltsOn()
              1);
 }
 
-void TestWheelWindow::verdictOpensWithTheWheel_data()
+void TestWheelPage::verdictOpensWithTheWheel_data()
 {
     QTest::addColumn<QStringList>("wheels"); // typed into the wheel window, comma locale
     QTest::addColumn<QString>("opening");    // the main verdict's first line; '#' the separator
@@ -530,12 +524,12 @@ void TestWheelWindow::verdictOpensWithTheWheel_data()
 // What the wheel window finds does not fit opens the main window's verdict, and its copied
 // "Ocena" row, and the diameter's own verdict follows on a line of its own; typing in the wheel
 // window updates it at once.
-void TestWheelWindow::verdictOpensWithTheWheel()
+void TestWheelPage::verdictOpensWithTheWheel()
 {
     QFETCH(QStringList, wheels);
     QFETCH(QString, opening);
     Type({"2=13", "4=175", "6=65"}, sep_);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, wheels);
     const QString sep = QString::fromStdString(sep_);
@@ -557,11 +551,11 @@ void TestWheelWindow::verdictOpensWithTheWheel()
 
 // The wheel that does not go on at all is the worst news, before a load 1 kg short for the car
 // (91V at 240 km/h carries 559 kg, half of a 1120 kg axle is 560), and the diameter's last.
-void TestWheelWindow::worstNewsFirst()
+void TestWheelPage::worstNewsFirst()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
     Paste(box(2), QStringLiteral("205/55 R16 91V"));
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window,
          {"referencePattern=5x110", "candidatePattern=5x112", "topSpeed=240", "axleLoad=1120"});
@@ -575,9 +569,9 @@ void TestWheelWindow::worstNewsFirst()
 
 // A wheel pasted as a shop writes it fills the tyre's width and offset in one
 // step, which one Ctrl+Z in either box takes back.
-void TestWheelWindow::pastingAWheel()
+void TestWheelPage::pastingAWheel()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type({"2=17", "4=225", "6=45"}, sep_);
     InputBox* width = In(window, "candidateWidth");
@@ -595,17 +589,17 @@ void TestWheelWindow::pastingAWheel()
     QCOMPARE(In(window, "candidatePattern")->text(), QString());
     QTest::keySequence(offset, QKeySequence(QKeySequence::Redo));
     QCOMPARE(width->text(), local("7,5"));
-    // The makers' form, into the reference's pressure box: the reference's wheel.
+    // The makers' form, into the reference's bore box: the reference's wheel.
     Type({"1=17"}, sep_);
-    Paste(In(window, "referencePressure"), QStringLiteral("8Jx17x42.5"));
+    Paste(In(window, "referenceBore"), QStringLiteral("8Jx17x42.5"));
     QCOMPARE(In(window, "referenceWidth")->text(), QStringLiteral("8"));
     QCOMPARE(In(window, "referenceOffset")->text(), local("42,5"));
 }
 
 // A wheel of another diameter than the tyre's rim fills nothing, and says why.
-void TestWheelWindow::aWheelForAnotherRim()
+void TestWheelPage::aWheelForAnotherRim()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     InputBox* width = In(window, "candidateWidth");
     InputBox* offset = In(window, "candidateOffset");
@@ -624,10 +618,10 @@ void TestWheelWindow::aWheelForAnotherRim()
 
 // A wheel pasted for a tyre whose rim is then typed anew is no longer used, and its boxes say why;
 // the rim typed back, it is used again.
-void TestWheelWindow::aWheelOffItsTyresRim()
+void TestWheelPage::aWheelOffItsTyresRim()
 {
     Type({"2=17", "4=225", "6=45"}, sep_);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     InputBox* width = In(window, "candidateWidth");
     Paste(width, QStringLiteral("7,5Jx17 ET45"));
@@ -649,10 +643,10 @@ void TestWheelWindow::aWheelOffItsTyresRim()
 
 // A commercial (C) tyre gets no ISO 4000-1 passenger rims, nor a width on a rim: its maker's list
 // holds for them, as its lines and the position say.
-void TestWheelWindow::commercialTyre()
+void TestWheelPage::commercialTyre()
 {
     Paste(box(1), QStringLiteral("Opona dostawcza 215/65 R16C 109/107T"));
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {"referenceWidth=6,5", "referenceOffset=50"});
     QCOMPARE(Lines(window, "referenceLines"),
@@ -665,9 +659,9 @@ void TestWheelWindow::commercialTyre()
 
 // A spacer stands the candidate's wheel out as if its ET were less by it, and the lines say what
 // it takes to bolt it on; its row is copied.
-void TestWheelWindow::spacer()
+void TestWheelPage::spacer()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {"referenceWidth=5", "referenceOffset=35", "candidateWidth=5",
                   "candidateOffset=35", "candidateSpacer=15"});
@@ -688,24 +682,24 @@ void TestWheelWindow::spacer()
     QVERIFY(!In(window, "candidateSpacer")->IsUsed());
 }
 
-void TestWheelWindow::completeWheel_data()
+void TestWheelPage::completeWheel_data()
 {
-    QTest::addColumn<bool>("intoTheWheelWindow"); // else into the main window's box
+    QTest::addColumn<bool>("intoTheWheelPage"); // else into the main window's box
     QTest::newRow("pasted into the main window") << false;
     QTest::newRow("pasted into the wheel window") << true;
 }
 
 // A tyre with its wheel, as shops sell complete wheels, fills the tyre's size in the main window
 // and its wheel in the wheel window in one step, which one Ctrl+Z in either takes back.
-void TestWheelWindow::completeWheel()
+void TestWheelPage::completeWheel()
 {
-    QFETCH(bool, intoTheWheelWindow);
+    QFETCH(bool, intoTheWheelPage);
     const QString text = QStringLiteral("Koła 16 5x112 6,5J ET50 205/55 R16 91V");
-    if (!intoTheWheelWindow)
+    if (!intoTheWheelPage)
         Paste(box(4), text);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
-    if (intoTheWheelWindow)
+    if (intoTheWheelPage)
         Paste(In(window, "candidateOffset"), text);
     QCOMPARE((QStringList{box(2)->text(), box(4)->text(), box(6)->text()}),
              (QStringList{"16", "205", "55"}));
@@ -713,7 +707,7 @@ void TestWheelWindow::completeWheel()
     QCOMPARE(In(window, "candidateOffset")->text(), QStringLiteral("50"));
     QCOMPARE(In(window, "candidatePattern")->text(), QStringLiteral("5x112"));
     QVERIFY(box(8)->toolTip().contains(QStringLiteral("Indeks nośności 91")));
-    QLineEdit* undoIn = intoTheWheelWindow ? box(4) : In(window, "candidatePattern");
+    QLineEdit* undoIn = intoTheWheelPage ? box(4) : In(window, "candidatePattern");
     undoIn->setFocus();
     QTest::keySequence(undoIn, QKeySequence(QKeySequence::Undo));
     QCOMPARE((QStringList{box(2)->text(), box(4)->text(), box(6)->text()}),
@@ -724,7 +718,7 @@ void TestWheelWindow::completeWheel()
 
 // Two pastes, then two Ctrl+Z, bring back what was there before the first; each redo puts one
 // back, its load and speed with it.
-void TestWheelWindow::pastesUndoneInTurn()
+void TestWheelPage::pastesUndoneInTurn()
 {
     Paste(box(4), QStringLiteral("205/55 R16 91V"));
     Paste(box(4), QStringLiteral("225/45 R17 94W XL"));
@@ -745,9 +739,9 @@ void TestWheelWindow::pastesUndoneInTurn()
 }
 
 // An offset written with the real minus sign, as the box's own tooltip writes its range, is read.
-void TestWheelWindow::realMinusSign()
+void TestWheelPage::realMinusSign()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {"referenceWidth=5", "referenceOffset=35", "candidateWidth=5"});
     InputBox* offset = In(window, "candidateOffset");
@@ -760,10 +754,10 @@ void TestWheelWindow::realMinusSign()
 
 // A wheel without its ET pasted into the ET box: Ctrl+Z there takes the whole paste back, the
 // width the user had typed and the ET left as it was.
-void TestWheelWindow::undoFromTheBoxPastedInto()
+void TestWheelPage::undoFromTheBoxPastedInto()
 {
     Type({"2=17", "4=225", "6=45"}, sep_);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {"candidateWidth=7,5", "candidateOffset=45"});
     InputBox* offset = In(window, "candidateOffset");
@@ -785,13 +779,13 @@ void TestWheelWindow::undoFromTheBoxPastedInto()
 // The alternatives name each size's rims, and once the reference's wheel is
 // known, which of its own diameter cannot go on it; "Tylko na obecnej
 // feldze" keeps those that can.
-void TestWheelWindow::alternativesOnTheWheel()
+void TestWheelPage::alternativesOnTheWheel()
 {
     Type({"1=16", "3=205", "5=55"}, sep_);
-    WheelWindow* wheel = Open();
+    CompanionWindow* wheel = Open();
     QVERIFY(wheel);
     QTest::keyClick(box(1), Qt::Key_R, Qt::ControlModifier);
-    auto* list = form_->findChild<AlternativesWindow*>();
+    auto* list = form_->findChild<CompanionWindow*>();
     QTRY_VERIFY(list && list->isVisible());
     auto* onWheel = list->findChild<QCheckBox*>(QStringLiteral("onWheel"));
     QVERIFY(!onWheel->isEnabled());
@@ -828,14 +822,14 @@ void TestWheelWindow::alternativesOnTheWheel()
 }
 
 // "Kopiuj wszystkie wyniki" gives the wheel's rows once a wheel is given.
-void TestWheelWindow::copiedRows()
+void TestWheelPage::copiedRows()
 {
     const auto copied = [this] {
         QGuiApplication::clipboard()->clear();
         emit static_cast<ResultBox*>(box(9))->copyAllRequested();
         return QGuiApplication::clipboard()->text().split(u'\n');
     };
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     QVERIFY(!copied().join(u'\n').contains(QStringLiteral("Szerokość felgi")));
     Type({"1=17", "3=225", "5=45", "2=17", "4=225", "6=45"}, sep_);
@@ -875,25 +869,32 @@ void TestWheelWindow::copiedRows()
 // Each box is named for a screen reader by what it holds and whose it is, Tab
 // goes through the reference's boxes first, and the drawing is described by
 // the same figures the lines give.
-void TestWheelWindow::screenReader()
+void TestWheelPage::screenReader()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     QCOMPARE(In(window, "referenceWidth")->accessibleName(),
              QStringLiteral("Szerokość felgi, Wzorcowa opona"));
     QCOMPARE(In(window, "candidateOffset")->accessibleName(), QStringLiteral("ET, Tarkon"));
-    // Tab from the first box on, through the boxes, the lines, to Zamknij.
-    QStringList order;
-    In(window, "referenceWidth")->setFocus();
-    for (int i = 0; i < 17; ++i) {
-        order << window->focusWidget()->objectName();
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(order, (QStringList{"referenceWidth", "referenceOffset", "referencePattern",
-                                 "referenceBore", "referencePressure", "candidateWidth",
-                                 "candidateOffset", "candidatePattern", "candidateBore",
-                                 "candidateSpacer", "topSpeed", "axleLoad", "carLines",
-                                 "referenceLines", "candidateLines", "pairLines", "closeButton"}));
+    // Tab from the first box on, through the boxes, the lines, to Zamknij, then round to the
+    // verdict at the top; and on the car's tab, through its boxes and lines.
+    const auto tabbing = [window](const char* first, int count) {
+        QStringList order;
+        In(window, first)->setFocus();
+        for (int i = 0; i < count; ++i) {
+            order << window->focusWidget()->objectName();
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        }
+        return order;
+    };
+    QCOMPARE(tabbing("referenceWidth", 14),
+             (QStringList{"referenceWidth", "referenceOffset", "referencePattern", "referenceBore",
+                          "candidateWidth", "candidateOffset", "candidatePattern", "candidateBore",
+                          "candidateSpacer", "referenceLines", "candidateLines", "pairLines",
+                          "closeButton", "verdict"}));
+    window->ShowTab(CompanionWindow::Tab::Car);
+    QCOMPARE(tabbing("topSpeed", 6), (QStringList{"topSpeed", "axleLoad", "referencePressure",
+                                                  "carLines", "pressureLine", "closeButton"}));
     QCOMPARE(In(window, "topSpeed")->accessibleName(),
              QStringLiteral("Prędkość maksymalna samochodu, km/h"));
     QCOMPARE(In(window, "axleLoad")->accessibleName(),
@@ -919,7 +920,7 @@ void TestWheelWindow::screenReader()
                  + Lines(window, "pairLines"));
 }
 
-void TestWheelWindow::car_data()
+void TestWheelPage::car_data()
 {
     QTest::addColumn<QString>("reference"); // pasted; '#' the separator in every text
     QTest::addColumn<QString>("candidate");
@@ -990,7 +991,7 @@ void TestWheelWindow::car_data()
 // The car's top speed and heavier axle judge each tyre's load on it: a candidate too weak or too
 // slow opens the main verdict, and the group names the tyre that falls short first, the
 // reference too.
-void TestWheelWindow::car()
+void TestWheelPage::car()
 {
     QFETCH(QString, reference);
     QFETCH(QString, candidate);
@@ -1000,7 +1001,7 @@ void TestWheelWindow::car()
     const QString sep = QString::fromStdString(sep_);
     Paste(box(1), reference);
     Paste(box(2), candidate);
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, car);
     QCOMPARE(Lines(window, "carLines").split(u'\n').constFirst(), line.replace(u'#', sep));
@@ -1027,9 +1028,9 @@ void TestWheelWindow::car()
 
 // The axle box, while empty, says where its figure is found, and that a quarter of the total
 // mass is not it.
-void TestWheelWindow::axleWhereFound()
+void TestWheelPage::axleWhereFound()
 {
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     const QString where = QStringLiteral("„największy dopuszczalny nacisk na oś”");
     QVERIFY2(In(window, "axleLoad")->toolTip().contains(where),
@@ -1043,11 +1044,11 @@ void TestWheelWindow::axleWhereFound()
 }
 
 // The copied table gives the car's figures, what a wheel takes, and each tyre's load there.
-void TestWheelWindow::carRowsCopied()
+void TestWheelPage::carRowsCopied()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
     Paste(box(2), QStringLiteral("205/55 R16 94V XL"));
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {"topSpeed=232", "axleLoad=1151"});
     QGuiApplication::clipboard()->clear();
@@ -1068,12 +1069,12 @@ void TestWheelWindow::carRowsCopied()
 }
 
 // The alternatives' "Wymagane co najmniej" gives what the axle and the top speed ask, once known.
-void TestWheelWindow::requiredForTheCar()
+void TestWheelPage::requiredForTheCar()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
-    auto* alternatives = OpenBy<AlternativesWindow>(Qt::Key_R);
+    auto* alternatives = OpenBy<CompanionWindow>(Qt::Key_R);
     QVERIFY(alternatives);
     const int width = alternatives->width();
     Type(window, {"topSpeed=232", "axleLoad=1150"});
@@ -1099,7 +1100,7 @@ void TestWheelWindow::requiredForTheCar()
     QTest::keyClick(alternatives, Qt::Key_Escape);
     QTRY_VERIFY(!alternatives->isVisible());
     Type(window, {"topSpeed=232"});
-    alternatives = OpenBy<AlternativesWindow>(Qt::Key_R);
+    alternatives = OpenBy<CompanionWindow>(Qt::Key_R);
     QVERIFY(alternatives);
     QVERIFY(required().endsWith(QStringLiteral("przy 232 km/h, czyli opona V musi mieć indeks co "
                                                "najmniej 92 (630 kg)")));
@@ -1107,11 +1108,11 @@ void TestWheelWindow::requiredForTheCar()
 
 // The sticker's pressure alone gives the copied table the wheel's rows, and the pressure row
 // carries the pressure the candidate needs beside it.
-void TestWheelWindow::copiedPressureRow()
+void TestWheelPage::copiedPressureRow()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
     Paste(box(2), QStringLiteral("205/55 R16 94V XL"));
-    WheelWindow* window = Open();
+    CompanionWindow* window = Open();
     QVERIFY(window);
     Type(window, {"referencePressure=2,3"});
     QGuiApplication::clipboard()->clear();
@@ -1123,15 +1124,15 @@ void TestWheelWindow::copiedPressureRow()
 // The list opened after the reference's rim width is typed knows it at once: its rims leave out
 // what the wheel does not take, and it may keep to the wheel. A width off the half-inch steps is
 // not the wheel's.
-void TestWheelWindow::alternativesOpenedAfterTheWheel()
+void TestWheelPage::alternativesOpenedAfterTheWheel()
 {
     Type({"1=16", "3=205", "5=55"}, sep_);
-    WheelWindow* wheel = Open();
+    CompanionWindow* wheel = Open();
     QVERIFY(wheel);
     Type(wheel, {"referenceWidth=6,3"});
     QVERIFY(!In(wheel, "referenceWidth")->IsUsed());
     Type(wheel, {"referenceWidth=6,5"});
-    auto* list = OpenBy<AlternativesWindow>(Qt::Key_R);
+    auto* list = OpenBy<CompanionWindow>(Qt::Key_R);
     QVERIFY(list);
     QVERIFY(list->findChild<QCheckBox*>(QStringLiteral("onWheel"))->isEnabled());
     const QAbstractItemModel* model = list->findChild<QTableView*>()->model();
@@ -1142,5 +1143,5 @@ void TestWheelWindow::alternativesOpenedAfterTheWheel()
     QVERIFY2(rims.contains(local("175/65 R16 5–6J, nie 6,5J")), qPrintable(rims.join(u'\n')));
 }
 
-QTEST_MAIN(TestWheelWindow)
-#include "test_wheelwindow.moc"
+QTEST_MAIN(TestWheelPage)
+#include "test_wheelpage.moc"
