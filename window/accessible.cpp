@@ -4,6 +4,7 @@
 #include "resultbox.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -116,7 +117,35 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
+// An announcement as a screen reader sees it: a notification of the application's own, outside
+// any window, so that its news is said alone and not as the window it sits in coming back.
+class AccessibleAnnouncement : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnnouncement(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {}
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
 } // namespace
+
+Announcement::Announcement(QWidget* parent)
+    : QWidget(parent)
+{
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Announcement::Say(const QString& news)
+{
+    setAccessibleName(news);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 QAccessibleInterface* RolvantAccessibleFactory(const QString& className, QObject* object)
 {
@@ -125,6 +154,8 @@ QAccessibleInterface* RolvantAccessibleFactory(const QString& className, QObject
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("Form1"))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("Announcement"))
+        return new AccessibleAnnouncement(widget);
     if (className == QLatin1String("InputBox") || className == QLatin1String("ResultBox"))
         return new AccessibleBox(static_cast<QLineEdit*>(widget));
     return nullptr;

@@ -173,6 +173,9 @@ void CompanionWindow::SetVerdict(rolvant::Replacement state, const QStringList& 
     stateKnown_ = true;
     verdict->setText(text);
     ShowVerdictMarks();
+    // A screen reader hears the new verdict once, wherever the focus is, while the window shows.
+    if (isVisible())
+        verdictNews->Say(text);
     FitHeight();
 }
 

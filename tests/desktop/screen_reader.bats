@@ -164,13 +164,14 @@ keys() {
     heard "Nieaktualne, liczby dla 165/70 R15"
 }
 
-@test "Ctrl+R opens the alternatives window: heard as a dialog by its title, then its table with how many sizes it lists" {
+@test "Ctrl+R opens the companion on its list: heard as a dialog by its title, its verdict, then its table with how many sizes it lists" {
     xs_click Text1
     keys ctrl+a 1 3
     mark
     keys ctrl+r
-    heard "Zamienniki rozmiaru"
+    heard "Ocena i szczegóły – Rolvant"
     heard "okno dialogowe"
+    heard "Pasuje: zmiana średnicy mieści się w zakresie"
     heard "27 rozmiarów o średnicy zbliżonej do 165/70 R13"
 }
 
@@ -211,10 +212,10 @@ keys() {
     heard "Nośność i prędkość nieznane: wzorcowa opona 165/70 R13 nie ma znanego indeksu"
 }
 
-@test "Ctrl+J opens the wheel window: heard as a dialog by its title, then its first box by name" {
+@test "Ctrl+J opens the companion on its wheel's tab: heard as a dialog by its title, then its first box by name" {
     mark
     keys ctrl+j
-    heard "Felga, ET i ciśnienie"
+    heard "Ocena i szczegóły – Rolvant"
     heard "okno dialogowe"
     heard "Szerokość felgi, Wzorcowa opona"
 }
@@ -230,13 +231,18 @@ keys() {
     heard "Otwór centralny, Wzorcowa opona"
 }
 
-@test "another bolt pattern for the candidate: Tab reaches the car's boxes" {
-    mark
-    keys Tab Tab Tab Tab
-    heard "Rozstaw śrub, Tarkon"
-    keys 5 x 1 0 0
+@test "another bolt pattern for the candidate: the new verdict is heard once, and Ctrl+Tab reaches the car's boxes" {
     mark
     keys Tab Tab Tab
+    heard "Rozstaw śrub, Tarkon"
+    mark
+    keys 5 x 1 0 0
+    heard "Nie pasuje: rozstaw śrub 5×100, a samochód ma 5×112"
+    settled
+    [ "$(spoken | grep -c "Nie pasuje: rozstaw śrub 5×100")" -eq 1 ] \
+        || fail "the verdict heard $(spoken | grep -c "Nie pasuje: rozstaw śrub 5×100") times"
+    mark
+    keys ctrl+Tab
     heard "Prędkość maksymalna samochodu, km/h"
     heard "pole T"
 }
@@ -249,15 +255,6 @@ keys() {
     heard "Ćwierć masy całkowitej \(F.1\) to nie nacisk osi"
     keys 1 1 5 0
     mark
-    keys Tab
+    keys Tab Tab
     heard "Za mała nośność przy 232 km/h: 205/55 R16 91V niesie 574 kg \(93,4 % z 615 kg\), a na koło przypada 575 kg"
-    mark
-    keys Tab
-    heard "Felgi dla 165/70 R13: 4–5,5J, pomiarowa 5J"
-    mark
-    keys Tab
-    heard "Felgi dla 205/55 R16: 5,5–7,5J, pomiarowa 6,5J"
-    mark
-    keys Tab
-    heard "Nie pasuje: rozstaw śrub 5"
 }
