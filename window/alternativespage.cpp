@@ -192,14 +192,6 @@ bool AlternativesPage::eventFilter(QObject* watched, QEvent* event)
             CopySelectedRows();
             return true;
         }
-        if (key->matches(QKeySequence::Undo)) {
-            emit undoRequested();
-            return true;
-        }
-        if (key->matches(QKeySequence::Redo)) {
-            emit redoRequested();
-            return true;
-        }
         // Enter takes the current row and leaves it current, so that Down moves to the next.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Take(table->currentIndex());

@@ -5,8 +5,7 @@
 // first, as wide as its columns, a line where the program's ranges cut the
 // list short, and whether the rule of thumb's sizes are shown too. It follows
 // the main window as that hands over the reference, while it shows; a row
-// double-clicked, or Enter on it, is handed back as the candidate, and Ctrl+Z
-// asks for that to be undone.
+// double-clicked, or Enter on it, is handed back as the candidate.
 #pragma once
 
 #include "alternativesmodel.h"
@@ -42,11 +41,9 @@ public:
     void SetCar(const rolvant::Car& car);
 
 signals:
-    // A row taken as the candidate.
+    // A row taken as the candidate; Ctrl+Z in the table takes it back, as the stack of fills' own
+    // undo, which every window of ours answers.
     void sizeChosen(const rolvant::Designation& size);
-    // Ctrl+Z and its redo in the table: the last take undone, or put again.
-    void undoRequested();
-    void redoRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,7 +12,7 @@ CarPage::CarPage(QWidget* parent)
     setFocusProxy(topSpeed);
 }
 
-void CarPage::Configure(const std::string& separator, BoxFill* fill)
+void CarPage::Configure(const std::string& separator, Fills* fill)
 {
     separator_ = separator;
     const std::string& sep = separator_;

@@ -6,9 +6,8 @@
 // gives everything it writes.
 #pragma once
 
-#include "boxfill.h"
+#include "fills.h"
 #include "inputbox.h"
-#include "tyrefill.h"
 #include "ui_carpage.h"
 #include "wheelpass.h"
 
@@ -26,7 +25,7 @@ public:
     explicit CarPage(QWidget* parent = nullptr);
     // The user's decimal separator, and the fill of every box of ours, whose undo the boxes' own
     // give way to.
-    void Configure(const std::string& separator, BoxFill* fill);
+    void Configure(const std::string& separator, Fills* fill);
 
     // Its boxes, each with its place among the wheel's pass's inputs.
     std::vector<std::pair<InputBox*, rolvant::WheelBox>> Boxes() const;

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "copiedtable.h"
+#include "namedtyre.h"
 #include "service.h"
-#include "tyrefill.h"
 
 #include <QList>
 #include <QString>

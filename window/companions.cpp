@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
@@ -51,7 +52,7 @@ QAction* Command(QObject* owner, const QString& text, QKeyCombination key)
 
 } // namespace
 
-Companions::Companions(QWidget* main, const std::string& separator, TyreFill* fill)
+Companions::Companions(QWidget* main, const std::string& separator, Fills* fill)
     : QObject(main)
     , main_(main)
     , separator_(separator)
@@ -59,7 +60,16 @@ Companions::Companions(QWidget* main, const std::string& separator, TyreFill* fi
     , wheelAction_(Command(this, QStringLiteral("Felga i ET…"), Qt::CTRL | Qt::Key_J))
     , alternativesAction_(
           Command(this, QStringLiteral("Zamienniki rozmiaru…"), Qt::CTRL | Qt::Key_R))
+    , undoAction_(fill->Stack()->createUndoAction(this, QStringLiteral("Cofnij")))
+    , redoAction_(fill->Stack()->createRedoAction(this, QStringLiteral("Przywróć")))
 {
+    // The fills' undo and redo, in every window of ours: where a box has the focus, its own keys
+    // take a fill of its boxes back first, and its own typing otherwise.
+    for (QAction* action : {undoAction_, redoAction_})
+        action->setShortcutContext(Qt::WindowShortcut);
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_->setShortcuts(QKeySequence::Redo);
+    main_->addActions({undoAction_, redoAction_});
     connect(wheelAction_, &QAction::triggered, this, [this] { Open(CompanionWindow::Tab::Wheel); });
     connect(alternativesAction_, &QAction::triggered, this,
             [this] { Open(CompanionWindow::Tab::Alternatives); });
@@ -114,20 +124,14 @@ void Companions::Make()
         return;
     window_ = std::make_unique<CompanionWindow>(separator_, fill_, main_);
     window_->addActions(Actions());
+    window_->addActions({undoAction_, redoAction_});
     window_->SetMenuActions(Actions());
     window_->installEventFilter(this);
     AlternativesPage* list = window_->Alternatives();
-    // A row taken there goes into the candidate's boxes by the way a pasted size does, and its
-    // undo and redo are the candidate's.
+    // A row taken there goes into the candidate's boxes by the way a pasted size does.
     connect(list, &AlternativesPage::sizeChosen, this, &Companions::sizeChosen);
-    connect(list, &AlternativesPage::undoRequested, this, &Companions::undoRequested);
-    connect(list, &AlternativesPage::redoRequested, this, &Companions::redoRequested);
     connect(window_.get(), &QDialog::finished, this, &Companions::closed);
-    window_->Wheel()->SetTyreFiller(
-        [this](Side side, const rolvant::Designation& size, const WheelPage::WheelBoxes& wheel) {
-            if (tyreFiller_)
-                tyreFiller_(side, size, wheel.boxes, wheel.texts);
-        });
+    window_->Wheel()->SetTyreFiller(tyreFiller_);
     // The reference's rim width tells the alternatives which sizes go on its wheel, and the car's
     // figures what a replacement must carry; what keeps the wheel off the car and the car's
     // figures tell the main window's verdict.
@@ -149,18 +153,12 @@ void Companions::Make()
         window_->SetVerdict(verdict_->first, verdict_->second);
 }
 
-std::pair<std::vector<QLineEdit*>, std::vector<QString>>
-Companions::WheelBoxes(Side side, const rolvant::WheelDesignation& wheel)
+BoxTexts Companions::WheelBoxes(Side side, const rolvant::WheelDesignation& wheel)
 {
     Make();
-    WheelPage::WheelBoxes boxes = window_->Wheel()->BoxesFor(side, wheel);
-    return {std::move(boxes.boxes), std::move(boxes.texts)};
-}
-
-void Companions::WheelPasted(Side side, int diameter)
-{
-    if (window_)
-        window_->Wheel()->NotePasted(side, diameter);
+    BoxTexts boxes = window_->Wheel()->BoxesFor(side, wheel);
+    window_->Wheel()->NotePasted(side, wheel.diameter, boxes.front().second);
+    return boxes;
 }
 
 void Companions::Open(CompanionWindow::Tab tab)

@@ -11,10 +11,10 @@
 
 #include "companionwindow.h"
 #include "copiedtable.h"
+#include "fills.h"
 #include "placement.h"
 #include "recalculation.h"
 #include "service.h"
-#include "tyrefill.h"
 #include "wheel.h"
 #include "wheelpass.h"
 
@@ -38,19 +38,15 @@ class Companions : public QObject
 
 public:
     // `fill` is the main window's, which the companion's boxes share.
-    Companions(QWidget* main, const std::string& separator, TyreFill* fill);
+    Companions(QWidget* main, const std::string& separator, Fills* fill);
     ~Companions() override;
 
     // The wheel's boxes a complete wheel fills for a tyre, the window made, not shown, if it is not
-    // yet; and, once they are filled, that the wheel is this tyre's.
-    std::pair<std::vector<QLineEdit*>, std::vector<QString>>
-    WheelBoxes(Side side, const rolvant::WheelDesignation& wheel);
-    void WheelPasted(Side side, int diameter);
-    // What fills a tyre's size with its wheel's boxes in one step: the main window's.
-    using TyreFiller =
-        std::function<void(Side, const rolvant::Designation&, const std::vector<QLineEdit*>&,
-                           const std::vector<QString>&)>;
-    void SetTyreFiller(TyreFiller filler) { tyreFiller_ = std::move(filler); }
+    // yet; and that the wheel is this tyre's, before they are filled.
+    BoxTexts WheelBoxes(Side side, const rolvant::WheelDesignation& wheel);
+    // What fills a tyre's size with its wheel's boxes in one step: the main window's, handed to
+    // the wheel's tab.
+    void SetTyreFiller(WheelPage::TyreFiller filler) { tyreFiller_ = std::move(filler); }
 
     // The commands that open the window on their tab, or show that tab in the one there is, in
     // the order every box's menu lists them.
@@ -81,10 +77,8 @@ public:
     void CloseAll();
 
 signals:
-    // A row of the alternatives taken as the candidate; Ctrl+Z and its redo asked for there.
+    // A row of the alternatives taken as the candidate.
     void sizeChosen(const rolvant::Designation& size);
-    void undoRequested();
-    void redoRequested();
     // The companion about to open, and closed again.
     void opening();
     void closed();
@@ -109,10 +103,12 @@ private:
 
     QWidget* main_;
     std::string separator_;
-    TyreFill* fill_;
-    TyreFiller tyreFiller_;
+    Fills* fill_;
+    WheelPage::TyreFiller tyreFiller_;
     QAction* wheelAction_;
     QAction* alternativesAction_;
+    QAction* undoAction_;
+    QAction* redoAction_;
     std::unique_ptr<CompanionWindow> window_;
     std::optional<Tyres> tyres_; // from the first pass on
     std::optional<std::pair<rolvant::Replacement, QStringList>> verdict_;

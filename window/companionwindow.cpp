@@ -100,9 +100,10 @@ QPixmap StateIcon(State state, const QColor& colour, const QColor& ground, int s
 
 } // namespace
 
-CompanionWindow::CompanionWindow(const std::string& separator, BoxFill* fill, QWidget* parent)
+CompanionWindow::CompanionWindow(const std::string& separator, Fills* fill, QWidget* parent)
     : QDialog(parent)
     , separator_(separator)
+    , fill_(fill)
 {
     setupUi(this);
     alternatives->SetSeparator(separator);
@@ -112,7 +113,6 @@ CompanionWindow::CompanionWindow(const std::string& separator, BoxFill* fill, QW
         connect(box, &QLineEdit::textChanged, this, &CompanionWindow::Work);
     for (const auto& [box, which] : car->Boxes())
         connect(box, &QLineEdit::textChanged, this, &CompanionWindow::Work);
-    connect(wheel, &WheelPage::wheelPasted, this, &CompanionWindow::Work);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     verdict->setAccessibleDescription(QStringLiteral("Ocena pary opon"));
     Work();
@@ -147,6 +147,10 @@ void CompanionWindow::SetTyres(const std::optional<Tyre>& reference,
 
 void CompanionWindow::Work()
 {
+    // A fill's boxes are worked out once it has written them all, as the main window's pass
+    // hands the tyres on.
+    if (fill_->Stepping())
+        return;
     rolvant::WheelInputs in;
     for (const auto& [box, which] : wheel->Boxes())
         in[which] = box->text().toStdString();

@@ -9,10 +9,9 @@
 // shows or not (companions.h).
 #pragma once
 
-#include "boxfill.h"
 #include "copiedtable.h"
+#include "fills.h"
 #include "service.h"
-#include "tyrefill.h"
 #include "ui_companionwindow.h"
 #include "wheelpass.h"
 
@@ -29,7 +28,7 @@ class CompanionWindow : public QDialog, private Ui::CompanionWindow
 public:
     // `fill` is the fill of every box of ours, so that a complete wheel's tyre and wheel are one
     // step, which an undo in any of their boxes takes back.
-    CompanionWindow(const std::string& separator, BoxFill* fill, QWidget* parent = nullptr);
+    CompanionWindow(const std::string& separator, Fills* fill, QWidget* parent = nullptr);
 
     enum class Tab { Alternatives, Wheel, Car };
     // Shows that tab, and puts the focus in it.
@@ -82,6 +81,7 @@ private:
     void FitHeight();
 
     std::string separator_;
+    Fills* fill_;
     std::optional<Tyre> reference_, candidate_;
     std::optional<double> riseMm_;
     rolvant::WheelResult worked_;

@@ -60,15 +60,14 @@ Form1::Form1(QWidget* parent)
         connect(box, &ResultBox::copyAllRequested, this, &Form1::CopyAllResults);
         box->SetMenuActions(companions_->Actions());
     }
-    // A row taken from the alternatives fills the candidate as a pasted size does, and its undo
-    // and redo are the candidate's.
+    // A row taken from the alternatives fills the candidate as a pasted size does, one fill of
+    // the one stack; a complete wheel pasted into the wheel's tab fills its tyre here.
     connect(companions_, &Companions::sizeChosen, this,
             [this](const rolvant::Designation& size) { FillTyre(Side::Candidate, size); });
-    connect(companions_, &Companions::undoRequested, this, [this] { fill_.Undo(Text2); });
-    companions_->SetTyreFiller(
-        [this](Side side, const rolvant::Designation& size, const std::vector<QLineEdit*>& boxes,
-               const std::vector<QString>& texts) { FillTyre(side, size, boxes, texts); });
-    connect(companions_, &Companions::redoRequested, this, [this] { fill_.Redo(Text2); });
+    companions_->SetTyreFiller([this](Side side, const rolvant::Designation& size,
+                                      const BoxTexts& wheel) { FillTyre(side, size, wheel); });
+    // A fill, or its undo or redo, is recalculated once it has written all its boxes.
+    connect(&fill_, &Fills::stepped, this, &Form1::Oblicz);
     // The candidate's box the companion was opened from takes the focus back as it closes.
     connect(companions_, &Companions::opening, this, [this] {
         const auto candidateBoxes = TyreBoxes(Side::Candidate);
@@ -245,6 +244,10 @@ void Form1::Command1_Click()
 
 void Form1::Oblicz()
 {
+    // A fill of ours writes its boxes one after another: what they show is whole once it has
+    // written them all, when it runs this once.
+    if (fill_.Stepping())
+        return;
     const rolvant::StoredInputs stored{{Felga1, Szerokosc1, Profil1},
                                        {Felga2, Szerokosc2, Profil2}};
     const rolvant::Results results = rolvant::RecalculationPass(stored, separator_);
@@ -320,9 +323,7 @@ InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
 {
     // A tyre with its wheel fills the tyre and the wheel window's boxes in one step.
     if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString())) {
-        const auto [boxes, texts] = companions_->WheelBoxes(side, complete->wheel);
-        FillTyre(side, complete->size, boxes, texts);
-        companions_->WheelPasted(side, complete->wheel.diameter);
+        FillTyre(side, complete->size, companions_->WheelBoxes(side, complete->wheel));
         return {true, {}};
     }
     const auto reading = rolvant::ReadDesignation(text.toStdString());
@@ -340,18 +341,19 @@ InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
             reading.problem ? BoxWords::WhyNotSplit(*reading.problem) : QString()};
 }
 
-// The three figures as if typed, in one step that one undo takes back; then
-// the pass again, for what the designation says besides its figures.
-void Form1::FillTyre(Side side, const rolvant::Designation& size,
-                     const std::vector<QLineEdit*>& wheelBoxes,
-                     const std::vector<QString>& wheelTexts)
+// The three figures as if typed, with a complete wheel's, in one step that one
+// undo takes back, recalculated once (Oblicz on the fill's step), the
+// designation kept with it.
+void Form1::FillTyre(Side side, const rolvant::Designation& size, const BoxTexts& wheel)
 {
     const auto figure = [this](double x) { return FromUtf8(rolvant::NumberToText(x, separator_)); };
     const auto boxes = TyreBoxes(side);
-    fill_.Fill(side, {boxes[0], boxes[1], boxes[2]},
-               {figure(size.rim), figure(size.width), figure(size.profile)}, size, wheelBoxes,
-               wheelTexts);
-    Oblicz();
+    BoxTexts fill = {{boxes[0], figure(size.rim)},
+                     {boxes[1], figure(size.width)},
+                     {boxes[2], figure(size.profile)}};
+    fill.insert(fill.end(), wheel.cbegin(), wheel.cend());
+    fill_.Fill(Words::Size(fill[0].second, fill[1].second, fill[2].second, size.commercial), fill,
+               Fills::TyreFilled{side, size, {boxes[0], boxes[1], boxes[2]}});
 }
 
 // Gives each result box what its figure means; a stale box keeps the meaning

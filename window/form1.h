@@ -16,10 +16,10 @@
 // tooltips) lives in InputBox and ResultBox, the sentences in form1words.h
 // and boxwords.h, the marks in marks.h and the font fit in fontfit.h.
 //
-// A size pasted whole fills its tyre through FillTyre; TyreFill keeps the
-// designation it was pasted with, its load and speed, while the three boxes
-// show the pasted figures, and each pass hands it to the words of the boxes
-// it wrote.
+// A size pasted whole fills its tyre through FillTyre, a command on the one
+// stack of fills (fills.h), which keeps the designation it was pasted with,
+// its load and speed, while the three boxes show the pasted figures; each
+// pass hands it to the words of the boxes it wrote.
 //
 // The windows of ours beside this one, the alternatives (Ctrl+R) and the
 // wheel (Ctrl+J), live in Companions (companions.h), which every pass hands
@@ -33,11 +33,12 @@
 #pragma once
 
 #include "companions.h"
+#include "fills.h"
 #include "form1words.h"
 #include "meaning.h"
+#include "namedtyre.h"
 #include "recalculation.h"
 #include "service.h"
-#include "tyrefill.h"
 #include "ui_form1.h"
 
 #include <QDate>
@@ -87,9 +88,7 @@ private:
     // Fills a tyre's three boxes with a pasted size, each as if typed, and keeps what else the
     // designation says of the tyre.
     // A complete wheel's boxes in the wheel window are filled in the same step.
-    void FillTyre(Side side, const rolvant::Designation& size,
-                  const std::vector<QLineEdit*>& wheelBoxes = {},
-                  const std::vector<QString>& wheelTexts = {});
+    void FillTyre(Side side, const rolvant::Designation& size, const BoxTexts& wheel = {});
     // A tyre's three input boxes: rim, width, profile.
     std::array<InputBox*, 3> TyreBoxes(Side side) const;
     // The candidate's box the companion was opened from, or its rim box, focused again.
@@ -138,8 +137,8 @@ private:
     std::string separator_;
     std::optional<QDate> today_;
 
-    // The last size pasted into a tyre's boxes, for undo and redo, and each tyre's designation.
-    TyreFill fill_;
+    // Every fill of our boxes, for undo and redo, and each tyre's designation with it.
+    Fills fill_;
 
     // The windows of ours beside this one, each made when it is first asked for.
     Companions* companions_;

@@ -7,9 +7,9 @@
 #include "carwords.h"
 #include "copiedtable.h"
 #include "meaning.h"
+#include "namedtyre.h"
 #include "service.h"
 #include "tyreage.h"
-#include "tyrefill.h"
 #include "wheel.h"
 
 #include <QList>

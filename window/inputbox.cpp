@@ -31,7 +31,7 @@ InputBox::InputBox(QWidget* parent)
 }
 
 void InputBox::Configure(const QString& accepted, const QString& beyond,
-                         const std::string& separator, BoxFill* fill, PasteReader reader)
+                         const std::string& separator, Fills* fill, PasteReader reader)
 {
     reader_ = std::move(reader);
     accepted_ = accepted;

@@ -5,7 +5,7 @@
 // figure is not used or why a paste was not taken.
 #pragma once
 
-#include "boxfill.h"
+#include "fills.h"
 
 #include <QLineEdit>
 
@@ -34,7 +34,7 @@ public:
     // decimal separator (UTF-8); the record of the last fill of its boxes, whose undo and redo
     // the box's own give way to; and what reads a text pasted into it.
     void Configure(const QString& accepted, const QString& beyond, const std::string& separator,
-                   BoxFill* fill, PasteReader reader);
+                   Fills* fill, PasteReader reader);
 
     // The commands its context menu lists after Qt's own entries: the windows of ours.
     void SetMenuActions(const QList<QAction*>& actions) { menuActions_ = actions; }
@@ -93,7 +93,7 @@ private:
     QString accepted_, beyond_;
     std::string separator_;
     bool used_ = true;
-    BoxFill* fill_ = nullptr;
+    Fills* fill_ = nullptr;
     PasteReader reader_;
     FigureReader figureReader_;
     QString notAFigure_;

@@ -1,24 +1,45 @@
 #include "menus.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace Menus {
 
 namespace {
 
-// The tab and shortcut after an entry's text, as Qt's own menus write it.
-QString Suffix(const QKeySequence& shortcut)
+// The words of Qt's own entry for a key, before Qt's translations, as QLineEdit writes them.
+const char* SourceText(QKeySequence::StandardKey key)
 {
-    return u'\t' + shortcut.toString(QKeySequence::NativeText);
+    switch (key) {
+    case QKeySequence::Undo:
+        return "&Undo";
+    case QKeySequence::Redo:
+        return "&Redo";
+    case QKeySequence::Cut:
+        return "Cu&t";
+    case QKeySequence::Copy:
+        return "&Copy";
+    case QKeySequence::Paste:
+        return "&Paste";
+    case QKeySequence::SelectAll:
+        return "Select All";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
 
+// Qt writes the entry's shortcut after a tab only while no shortcut of the application takes the
+// same keys (the fills' undo and redo do), so the words before the tab tell the entry.
 QAction* StandardEntry(const QMenu* menu, QKeySequence::StandardKey key)
 {
-    const QString suffix = Suffix(QKeySequence(key));
+    const char* source = SourceText(key);
+    if (!source)
+        return nullptr;
+    const QString words = QCoreApplication::translate("QLineEdit", source);
     for (QAction* action : menu->actions())
-        if (action->text().endsWith(suffix))
+        if (action->text().section(u'\t', 0, 0) == words)
             return action;
     return nullptr;
 }

@@ -10,8 +10,8 @@ class QMenu;
 
 namespace Menus {
 
-// The entry of Qt's own menu for this key (Undo, Redo, Copy, Paste and the rest), known by the
-// shortcut it shows after its text; null where the menu has none.
+// The entry of Qt's own menu for this key (Undo, Redo, Cut, Copy, Paste or Select All), known by
+// its words in the user's language; null where the menu has none.
 QAction* StandardEntry(const QMenu* menu, QKeySequence::StandardKey key);
 
 } // namespace Menus

@@ -15,7 +15,7 @@ WheelPage::WheelPage(QWidget* parent)
     drawing->SetLabels(WheelWords::DrawingLabels());
 }
 
-void WheelPage::Configure(const std::string& separator, BoxFill* fill)
+void WheelPage::Configure(const std::string& separator, Fills* fill)
 {
     separator_ = separator;
     fill_ = fill;
@@ -144,8 +144,9 @@ InputBox::PasteTaken WheelPage::PasteWheel(Side side, InputBox* into, const QStr
     // step.
     if (tyreFiller_)
         if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString())) {
-            tyreFiller_(side, complete->size, BoxesFor(side, complete->wheel));
-            NotePasted(side, complete->wheel.diameter);
+            const BoxTexts wheel = BoxesFor(side, complete->wheel);
+            NotePasted(side, complete->wheel.diameter, wheel.front().second);
+            tyreFiller_(side, complete->size, wheel);
             return {true, {}};
         }
     const rolvant::WheelReading reading = rolvant::ReadWheel(text.toStdString());
@@ -159,7 +160,7 @@ InputBox::PasteTaken WheelPage::PasteWheel(Side side, InputBox* into, const QStr
     const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
     if (tyre && wheel.diameter != tyre->figures.rim)
         return {false, WheelWords::NotForTyre(wheel.diameter, tyre->figures.rim, separator_)};
-    WheelBoxes fill = BoxesFor(side, wheel);
+    BoxTexts fill = BoxesFor(side, wheel);
     // Every box of the tyre's wheel, the one pasted into among them, is one of the fill's, those
     // it does not write left as they are, so that an undo in any takes the whole paste back.
     const bool reference = side == Side::Reference;
@@ -167,41 +168,33 @@ InputBox::PasteTaken WheelPage::PasteWheel(Side side, InputBox* into, const QStr
                           reference ? referenceOffset : candidateOffset,
                           reference ? referencePattern : candidatePattern,
                           reference ? referenceBore : candidateBore, into})
-        if (std::find(fill.boxes.cbegin(), fill.boxes.cend(), box) == fill.boxes.cend()) {
-            fill.boxes.push_back(box);
-            fill.texts.push_back(box->text());
-        }
-    fill_->Fill(fill.boxes, fill.texts);
-    NotePasted(side, wheel.diameter);
+        if (std::none_of(fill.cbegin(), fill.cend(),
+                         [box](const auto& filled) { return filled.first == box; }))
+            fill.emplace_back(box, box->text());
+    NotePasted(side, wheel.diameter, fill.front().second);
+    fill_->Fill(Words::FromUtf8(rolvant::WrittenWheel(wheel)), fill);
     return {true, {}};
 }
 
-WheelPage::WheelBoxes WheelPage::BoxesFor(Side side, const rolvant::WheelDesignation& wheel)
+BoxTexts WheelPage::BoxesFor(Side side, const rolvant::WheelDesignation& wheel)
 {
     const auto figure = [this](double x) {
         return Words::FromUtf8(rolvant::NumberToText(x, separator_));
     };
     const bool reference = side == Side::Reference;
-    WheelBoxes fill{{reference ? referenceWidth : candidateWidth}, {figure(wheel.width)}};
-    if (wheel.offset) {
-        fill.boxes.push_back(reference ? referenceOffset : candidateOffset);
-        fill.texts.push_back(figure(*wheel.offset));
-    }
-    if (wheel.pattern) {
-        fill.boxes.push_back(reference ? referencePattern : candidatePattern);
-        fill.texts.push_back(
+    BoxTexts fill = {{reference ? referenceWidth : candidateWidth, figure(wheel.width)}};
+    if (wheel.offset)
+        fill.emplace_back(reference ? referenceOffset : candidateOffset, figure(*wheel.offset));
+    if (wheel.pattern)
+        fill.emplace_back(
+            reference ? referencePattern : candidatePattern,
             QStringLiteral("%1x%2").arg(wheel.pattern->bolts).arg(figure(wheel.pattern->pcd)));
-    }
-    if (wheel.bore) {
-        fill.boxes.push_back(reference ? referenceBore : candidateBore);
-        fill.texts.push_back(figure(*wheel.bore));
-    }
+    if (wheel.bore)
+        fill.emplace_back(reference ? referenceBore : candidateBore, figure(*wheel.bore));
     return fill;
 }
 
-void WheelPage::NotePasted(Side side, int diameter)
+void WheelPage::NotePasted(Side side, int diameter, const QString& width)
 {
-    const InputBox* width = side == Side::Reference ? referenceWidth : candidateWidth;
-    pasted_[std::size_t(side)] = PastedWheel{diameter, width->text()};
-    emit wheelPasted();
+    pasted_[std::size_t(side)] = PastedWheel{diameter, width};
 }

@@ -9,9 +9,8 @@
 // everything it writes.
 #pragma once
 
-#include "boxfill.h"
+#include "fills.h"
 #include "inputbox.h"
-#include "tyrefill.h"
 #include "ui_wheelpage.h"
 #include "wheel.h"
 #include "wheelpass.h"
@@ -33,20 +32,16 @@ public:
     explicit WheelPage(QWidget* parent = nullptr);
     // The user's decimal separator, and the fill of every box of ours, so that a complete wheel's
     // tyre and wheel are one step, which an undo in any of their boxes takes back.
-    void Configure(const std::string& separator, BoxFill* fill);
+    void Configure(const std::string& separator, Fills* fill);
 
-    // A wheel's boxes of a tyre and the texts it fills them with: its width, and whichever of its
-    // offset, bolt pattern and bore it gives.
-    struct WheelBoxes
-    {
-        std::vector<QLineEdit*> boxes;
-        std::vector<QString> texts;
-    };
-    WheelBoxes BoxesFor(Side side, const rolvant::WheelDesignation& wheel);
-    // A wheel of this diameter has just filled a tyre's boxes.
-    void NotePasted(Side side, int diameter);
-    // What fills a tyre's size and its wheel in one step, as a complete wheel pasted here does.
-    using TyreFiller = std::function<void(Side, const rolvant::Designation&, const WheelBoxes&)>;
+    // A wheel's boxes of a tyre and the texts it fills them with: its width first, and whichever
+    // of its offset, bolt pattern and bore it gives.
+    BoxTexts BoxesFor(Side side, const rolvant::WheelDesignation& wheel);
+    // A wheel of this diameter is about to fill a tyre's boxes, its width box with `width`.
+    void NotePasted(Side side, int diameter, const QString& width);
+    // What fills a tyre's size and its wheel's boxes in one step, as a complete wheel pasted here
+    // or into the main window does: the main window's.
+    using TyreFiller = std::function<void(Side, const rolvant::Designation&, const BoxTexts&)>;
     void SetTyreFiller(TyreFiller filler) { tyreFiller_ = std::move(filler); }
 
     // A tyre as the main window's pass used it: its name and its figures.
@@ -71,10 +66,6 @@ public:
     // The drawing's height, as the companion's room allows it.
     void SetDrawingHeight(int height) { drawing->setMinimumHeight(height); }
 
-signals:
-    // A wheel pasted for a tyre: what the pass reads has changed besides the boxes' texts.
-    void wheelPasted();
-
 private:
     // A wheel pasted into one of a tyre's boxes (`into`) fills its width and offset, and its bolt
     // pattern and bore where given, in one step, which an undo in any of them, `into` too, takes
@@ -91,6 +82,6 @@ private:
         QString width;
     };
     std::optional<PastedWheel> pasted_[2];
-    BoxFill* fill_ = nullptr;
+    Fills* fill_ = nullptr;
     TyreFiller tyreFiller_;
 };

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "copiedtable.h"
-#include "tyrefill.h"
+#include "namedtyre.h"
 #include "wheel.h"
 #include "wheeldrawing.h"
 

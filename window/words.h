@@ -7,8 +7,8 @@
 #pragma once
 
 #include "designation.h"
+#include "namedtyre.h"
 #include "service.h"
-#include "tyrefill.h"
 #include "wheel.h"
 
 #include <QString>
