@@ -434,6 +434,10 @@ std::optional<DateFound> ShopDate(const std::vector<Token>& tokens, std::size_t 
     }
     if (!first->IsFigure(4) || !alone || (slash && slash->IsSign('/')))
         return std::nullopt;
+    // A year is no less than 1000: "rok produkcji 0023" gives none, rather than one that would
+    // be written back as "rok produkcji 23" and not read again.
+    if (!date && first->text.starts_with('0'))
+        return std::nullopt;
     // Four digits that read as a year of this century say the year whichever they mean: a DOT
     // code's "2019" is week 20 of 2019.
     if (!date || first->text.starts_with("20"))

@@ -42,7 +42,7 @@ struct Comparison
 {
     double referenceDiameter, candidateDiameter; // mm
     double diameterChangePercent;                // 100 · (D2 − D1) / D1
-    double clearanceChange;                      // mm: (D2 − D1) / 2
+    double riseMm; // mm: (D2 − D1) / 2, the clearance and the tread's rise
     Fit fit;
 };
 

@@ -68,7 +68,7 @@ std::optional<Rating> RatingOf(const Designation& tyre)
     if (!kg)
         return std::nullopt;
     const auto speed = SpeedRatingOf(tyre.service->speedSymbol, tyre.service->inBrackets);
-    if (!kg || !speed)
+    if (!speed)
         return std::nullopt;
     return Rating{*kg, *speed};
 }

@@ -160,7 +160,7 @@ WheelSection SectionOf(const Wheel& wheel, const TyreFigures& tyre, double width
             tyre.rim * kMmPerInch / 2, OverallDiameter(tyre.rim, tyre.width, tyre.profile) / 2};
 }
 
-WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double rise)
+WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double riseMm)
 {
     const double rimInner = candidate.rimInner - reference.rimInner;
     const double rimOuter = candidate.rimOuter - reference.rimOuter;
@@ -171,7 +171,8 @@ WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate,
             candidate.tyreInner - reference.tyreInner,
             candidate.tyreOuter - reference.tyreOuter,
             rimOuter - rimInner,
-            rise};
+            (rimOuter - rimInner) / 2,
+            riseMm};
 }
 
 TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double> rimWidth,

@@ -143,12 +143,14 @@ struct WheelShift
     double rimOuter;  // + further out, toward the wing
     double tyreInner; // likewise, the tyre's own edges
     double tyreOuter;
-    double track; // the axle's track: −2 · ΔET
-    double rise;  // the tread toward the arch: half the diameter change
+    double track;        // the axle's track: −2 · ΔET
+    double trackPerSide; // each side's share of it, half
+    double
+        riseMm; // the tread toward the arch: half the diameter change, as the comparison gives it
 };
-// `rise` is the pass's own, the comparison's clearance change, so that the lines agree with the
-// main window's figures.
-WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double rise);
+// `riseMm` is the pass's own, the comparison's, so that the lines agree with the main window's
+// figures.
+WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double riseMm);
 
 // What the rules give for one tyre on its wheel, each where what it needs is known: the wheel's
 // rim width and offset as given, the rims the tyre's size may be mounted on, and where any of them

@@ -186,7 +186,7 @@ void TestAlternatives::figuresAsTheWindowWouldShowThem()
         QCOMPARE(a.diameter, *shown[rolvant::Result::CandidateDiameter]);
         QVERIFY(shown.comparison);
         QVERIFY_EXACT(a.comparison.diameterChangePercent, shown.comparison->diameterChangePercent);
-        QVERIFY_EXACT(a.comparison.clearanceChange, shown.comparison->clearanceChange);
+        QVERIFY_EXACT(a.comparison.riseMm, shown.comparison->riseMm);
         QCOMPARE(a.comparison.fit, shown.comparison->fit);
     }
 }

@@ -313,6 +313,14 @@ void TestDesignation::productionDate_data()
     QTest::newRow("a year alone") << "rok produkcji 2023"
                                   << "year 2023 2023"
                                   << "";
+    // A year below 1000 is no tyre's, and would not read back as written.
+    QTest::newRow("a year with a leading zero is no year") << "205/55 R16 rok produkcji 0023"
+                                                           << ""
+                                                           << "205/55 R16";
+    QTest::newRow("the fuzzer's: no year, then the size kept")
+        << "Opona 205/55 R16 91V, data produkcji\"23/@019, rok produkcji 0023"
+        << ""
+        << "205/55 R16 91V";
     QTest::newRow("a three-digit code") << "DOT XB 239"
                                         << "before2000 239"
                                         << "";

@@ -70,7 +70,7 @@ void TestMeaning::figures()
                                    t(g1.revolutionsPerKm),
                                    t(g2.revolutionsPerKm),
                                    s(c.diameterChangePercent),
-                                   s(c.clearanceChange),
+                                   s(c.riseMm),
                                    t(rolvant::TrueSpeed(c, 100)),
                                    t(rolvant::SpeedometerReading(c, 100)),
                                    t(rolvant::TrueSpeed(c, 50)),

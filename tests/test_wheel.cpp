@@ -203,7 +203,7 @@ void TestWheel::shift()
         rolvant::ShiftOf(rolvant::SectionOf({wheels[0], wheels[1]}, tyre, tyres[0]),
                          rolvant::SectionOf({wheels[2], wheels[3]}, tyre, tyres[1]), rise);
     QStringList shown;
-    for (double x : {s.rimInner, s.rimOuter, s.tyreInner, s.tyreOuter, s.track, s.rise})
+    for (double x : {s.rimInner, s.rimOuter, s.tyreInner, s.tyreOuter, s.track, s.riseMm})
         shown << QString::fromStdString(rolvant::TwoDecimals(x, ",", true));
     QCOMPARE(shown.join(u' '), shift);
 }

@@ -650,7 +650,7 @@ void TestWheelPage::commercialTyre()
     QVERIFY(window);
     Type(window, {"referenceWidth=6,5", "referenceOffset=50"});
     QCOMPARE(Lines(window, "referenceLines"),
-             QStringLiteral("Felgi dla 215/65 R16C: podaje je lista producenta opony; norma ISO "
+             QStringLiteral("Felgi dla 215/65 R16C podaje lista producenta opony; norma ISO "
                             "4000-1, z której program liczy felgi, dotyczy opon osobowych."));
     QVERIFY2(Lines(window, "pairLines")
                  .contains(QStringLiteral("program nie zna szerokości opony C na feldze")),

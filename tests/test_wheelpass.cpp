@@ -190,7 +190,7 @@ void TestWheelPass::figuresWorkedOut()
     QVERIFY(r.candidateOffset == 40 && r.candidate.offset == 30);
     QVERIFY(r.shift);
     QVERIFY(qAbs(r.shift->rimInner - 7.7) < 1e-9 && qAbs(r.shift->rimOuter - 17.7) < 1e-9);
-    QVERIFY(qAbs(r.shift->track - 10) < 1e-9 && r.shift->rise == 2.5);
+    QVERIFY(qAbs(r.shift->track - 10) < 1e-9 && r.shift->riseMm == 2.5);
     // 91V at 240 km/h: 91 % of 615 kg, 559 kg, 1 kg short of half the axle; 94W: all of its 670.
     QCOMPARE(r.referenceOnCar.kg, 559);
     QCOMPARE(r.referenceOnCar.carriesHalfAxle, std::optional(false));

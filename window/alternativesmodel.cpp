@@ -23,14 +23,14 @@ void AlternativesModel::SetSizes(std::vector<rolvant::Alternative> sizes, const 
                                   QString::number(a.profile), commercial);
         cells[Diameter] = FromUtf8(a.diameter);
         cells[Change] = FromUtf8(rolvant::TwoDecimals(c.diameterChangePercent, sep, true));
-        cells[Clearance] = FromUtf8(rolvant::TwoDecimals(c.clearanceChange, sep, true));
+        cells[Clearance] = FromUtf8(rolvant::TwoDecimals(c.riseMm, sep, true));
         cells[Reading] = FromUtf8(rolvant::TwoDecimals(rolvant::SpeedometerReading(c, 100), sep));
         cells[Rims] = commercial ? AlternativesWords::MakersRims()
                       : wheel && a.rim == wheel->rimDiameter
                               && !rolvant::FitsWheel(a, wheel->rimDiameter, wheel->rimWidth)
                           ? Words::RimRangeWithout(a.rims, wheel->rimWidth, sep)
                           : Words::RimRange(a.rims, sep);
-        cells[Verdict] = AlternativesWords::FitWord(c.fit);
+        cells[Verdict] = Words::FitWord(c.fit);
         texts_.push_back(cells);
     }
     endResetModel();
@@ -89,7 +89,7 @@ QVariant AlternativesModel::data(const QModelIndex& index, int role) const
     case Change:
         return a.comparison.diameterChangePercent;
     case Clearance:
-        return a.comparison.clearanceChange;
+        return a.comparison.riseMm;
     case Reading:
         return rolvant::SpeedometerReading(a.comparison, 100);
     case Rims:

@@ -7,19 +7,6 @@
 
 namespace AlternativesWords {
 
-QString FitWord(rolvant::Fit fit)
-{
-    switch (fit) {
-    case rolvant::Fit::WithinReplacementBand:
-        return QStringLiteral("Pasuje");
-    case rolvant::Fit::WithinRuleOfThumb:
-        return QStringLiteral("Na granicy");
-    case rolvant::Fit::Outside:
-        break;
-    }
-    return QStringLiteral("Nie pasuje");
-}
-
 namespace {
 
 // "1 rozmiar", "3 rozmiary", "5 rozmiarów", "22 rozmiary", "12 rozmiarów": Polish plurals.
@@ -110,8 +97,7 @@ QString OnWheelUnknown()
 
 QString OnWheelCommercial()
 {
-    return QStringLiteral("Felgi dla opon C podaje lista producenta opony; norma ISO 4000-1, z "
-                          "której program liczy felgi, dotyczy opon osobowych.");
+    return Words::MakersRims(QStringLiteral("opon C"));
 }
 
 QString MakersRims()

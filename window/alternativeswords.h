@@ -17,9 +17,6 @@
 
 namespace AlternativesWords {
 
-// The first words of a verdict, as the last column gives them.
-QString FitWord(rolvant::Fit fit);
-
 // What the window's line says: how many sizes it lists for the reference, and what they are; for
 // an empty list, how many ticking the rule of thumb would list, if any; or, while the reference
 // cannot be used, which of its figures is not.

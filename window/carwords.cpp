@@ -42,13 +42,6 @@ QString OwnKmh(const rolvant::CarLoad& load)
     return load.rating ? Words::Kmh(load.rating->speed) : QString();
 }
 
-QString Capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 // One tyre's sentence, `name` as it stands inside one ("wzorcowa opona 205/55 R16 91V").
 QString Line(const QString& name, const NamedTyre& tyre, const rolvant::CarLoad& load,
              const rolvant::Car& car, const std::string& sep)
@@ -61,10 +54,10 @@ QString Line(const QString& name, const NamedTyre& tyre, const rolvant::CarLoad&
     case Kind::MakerRates:
         return tyre.pasted && tyre.pasted->service
                    ? QStringLiteral("%1: nośność%2, powyżej 300 km/h, podaje producent opony.")
-                         .arg(Capitalised(name), At(load))
+                         .arg(Words::Capitalised(name), At(load))
                    : QStringLiteral("%1: ZR bez indeksu nośności i prędkości, więc nośność%2 "
                                     "podaje producent opony.")
-                         .arg(Capitalised(name), At(load));
+                         .arg(Words::Capitalised(name), At(load));
     case Kind::TooSlow:
         return QStringLiteral("Za niski indeks prędkości: %1 jest dopuszczona do %2, a samochód "
                               "jedzie do %3 km/h.")
@@ -80,14 +73,15 @@ QString Line(const QString& name, const NamedTyre& tyre, const rolvant::CarLoad&
             QStringLiteral("%1 jest wolniejsza niż samochód (%2 km/h): wolno na niej jeździć "
                            "tylko jako na oponie zimowej, z naklejką %3 km/h w polu widzenia "
                            "kierowcy. ")
-                .arg(Capitalised(name))
+                .arg(Words::Capitalised(name))
                 .arg(car.topSpeedKmh.value_or(0))
                 .arg(load.kmh.value_or(0));
         it = QStringLiteral("ta opona");
     }
     const QString carried = Carried(load, sep);
     if (!load.carriesHalfAxle)
-        return sentence + QStringLiteral("%1%2 niesie %3.").arg(Capitalised(it), At(load), carried);
+        return sentence
+               + QStringLiteral("%1%2 niesie %3.").arg(Words::Capitalised(it), At(load), carried);
     const QString half = Half(car.axleKg.value_or(0), sep);
     if (!*load.carriesHalfAxle)
         return sentence
@@ -95,7 +89,7 @@ QString Line(const QString& name, const NamedTyre& tyre, const rolvant::CarLoad&
                      .arg(At(load), it, carried, half);
     return sentence
            + QStringLiteral("%1%2 niesie %3, a na koło przypada %4 kg: wystarczy.")
-                 .arg(Capitalised(it), At(load), carried, half);
+                 .arg(Words::Capitalised(it), At(load), carried, half);
 }
 
 } // namespace

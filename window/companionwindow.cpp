@@ -3,6 +3,7 @@
 #include "carwords.h"
 #include "marks.h"
 #include "wheelwords.h"
+#include "words.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -35,17 +36,12 @@ State StateOf(rolvant::Replacement replacement)
     return State::DoesNotFit;
 }
 
+// The state in the verdict's own words.
 QString StateWords(State state)
 {
-    switch (state) {
-    case State::Fits:
-        return QStringLiteral("Pasuje");
-    case State::Borderline:
-        return QStringLiteral("Na granicy");
-    case State::DoesNotFit:
-        break;
-    }
-    return QStringLiteral("Nie pasuje");
+    return Words::FitWord(state == State::Fits         ? rolvant::Fit::WithinReplacementBand
+                          : state == State::Borderline ? rolvant::Fit::WithinRuleOfThumb
+                                                       : rolvant::Fit::Outside);
 }
 
 // Each state's hue, before it is made legible on the window's ground: red, amber, green.

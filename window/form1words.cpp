@@ -59,13 +59,6 @@ QString Lacking(const rolvant::LoadAndSpeed& j)
     return QStringLiteral("za niski indeks prędkości");
 }
 
-QString Capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 // "rok", "lata" or "lat" after a count of years, as Polish says it.
 QString YearsWord(int n)
 {
@@ -181,20 +174,11 @@ QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison&
         if (const QString car = CarWords::Objection(onCar->candidate, onCar->car, sep);
             !car.isEmpty())
             lines << car;
-    if (lines.isEmpty())
-        switch (replacement) {
-        case Fits:
-            return {QStringLiteral("Pasuje: ") + DiameterReason(c.fit, sep)};
-        case FitsAsWinterTyre:
-            return {QStringLiteral("Pasuje jako opona zimowa: ") + DiameterReason(c.fit, sep)};
-        case Borderline:
-            return {QStringLiteral("Na granicy: ") + DiameterReason(c.fit, sep)};
-        case DoesNotFit:
-            return {QStringLiteral("Nie pasuje: ") + DiameterReason(c.fit, sep)};
-        case TooWeakOrSlow:
-        case WheelDoesNotGoOn:
-            break;
-        }
+    // Nothing else falls short: the diameter's verdict, in its own words.
+    if (lines.isEmpty() && replacement != TooWeakOrSlow && replacement != WheelDoesNotGoOn)
+        return {(replacement == FitsAsWinterTyre ? QStringLiteral("Pasuje jako opona zimowa")
+                                                 : Words::FitWord(c.fit))
+                + QStringLiteral(": ") + DiameterReason(c.fit, sep)};
     // What does not fit first, the wheel's, the car's, then the load and speed's against the
     // reference's (its load's said already where the car's opening says its load is too little);
     // then the diameter's own.
@@ -207,11 +191,10 @@ QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison&
         if (!unsaid.Enough())
             lines << QStringLiteral("Nie pasuje: %1.").arg(Lacking(unsaid));
     }
-    const QString diameter = c.fit == rolvant::Fit::WithinReplacementBand ? QStringLiteral("pasuje")
-                             : c.fit == rolvant::Fit::WithinRuleOfThumb
-                                 ? QStringLiteral("na granicy")
-                                 : QStringLiteral("też nie pasuje");
-    lines << QStringLiteral("Średnica %1: %2").arg(diameter, DiameterReason(c.fit, sep));
+    const QString diameter = Words::FitWord(c.fit).toLower();
+    lines << QStringLiteral("Średnica %1%2: %3")
+                 .arg(c.fit == rolvant::Fit::Outside ? QStringLiteral("też ") : QString(), diameter,
+                      DiameterReason(c.fit, sep));
     return lines;
 }
 
@@ -271,8 +254,8 @@ QString Nominal(const NamedTyre& reference, const NamedTyre& candidate,
             .arg(lacking, Words::FullDesignation());
     }
     const rolvant::LoadAndSpeed& j = *judged;
-    const QString opening =
-        j.Enough() ? QStringLiteral("Nośność i prędkość wystarczają") : Capitalised(Lacking(j));
+    const QString opening = j.Enough() ? QStringLiteral("Nośność i prędkość wystarczają")
+                                       : Words::Capitalised(Lacking(j));
     const QString load = (j.loadEnough ? QStringLiteral("%1 kg przy wymaganych co najmniej %2 kg")
                                        : QStringLiteral("%1 kg zamiast co najmniej %2 kg"))
                              .arg(j.candidateKg)
@@ -335,8 +318,8 @@ QString Fit(const rolvant::Comparison& c, const std::string& sep, const NamedTyr
                             "klapce wlewu paliwa oraz świadectwo zgodności (CoC) lub dokumenty "
                             "homologacji.\nSzczegóły, felgę, ET, samochód i zamienniki rozmiaru "
                             "pokazuje okno „Ocena i szczegóły”: %3 lub %4.")
-                 .arg(Two(c.diameterChangePercent, sep, true), Two(c.clearanceChange, sep, true),
-                      wheelKey, listKey);
+                 .arg(Two(c.diameterChangePercent, sep, true), Two(c.riseMm, sep, true), wheelKey,
+                      listKey);
 }
 
 QString Speedometer(const rolvant::Comparison& c, const std::string& sep,
@@ -460,8 +443,8 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
     QList<CopiedTable::Row> rows = {
         CopiedTable::ComparedRow(QStringLiteral("Zmiana średnicy"),
                                  Two(c.diameterChangePercent, sep, true), QStringLiteral("%")),
-        CopiedTable::ComparedRow(QStringLiteral("Zmiana prześwitu"),
-                                 Two(c.clearanceChange, sep, true), QStringLiteral("mm")),
+        CopiedTable::ComparedRow(QStringLiteral("Zmiana prześwitu"), Two(c.riseMm, sep, true),
+                                 QStringLiteral("mm")),
         // A cell holds no line end, so the verdict's sentences stand on one line.
         CopiedTable::ComparedRow(QStringLiteral("Ocena"), verdict.join(u' '), QString()),
         CopiedTable::ComparedRow(QStringLiteral("Nośność i prędkość"),

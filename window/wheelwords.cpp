@@ -59,9 +59,7 @@ QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QSt
                   const std::string& sep)
 {
     if (on.commercial)
-        return QStringLiteral("Felgi dla %1: podaje je lista producenta opony; norma ISO 4000-1, z "
-                              "której program liczy felgi, dotyczy opon osobowych.")
-            .arg(size);
+        return Words::MakersRims(size);
     if (!rolvant::AnyRimInRange(*on.rims))
         return QStringLiteral(
                    "Felgi dla %1: według normy ISO 4000-1 żadna o szerokości od %2 do %3 "
@@ -189,18 +187,18 @@ QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
                 ? QStringLiteral("Rozstaw kół na osi: bez zmian")
                 : QStringLiteral("Rozstaw kół na osi: %1 o %2 mm, po %3 mm na stronę")
                       .arg(s.track > 0 ? QStringLiteral("szerszy") : QStringLiteral("węższy"),
-                           trackFigure, Tenths(std::abs(s.track) / 2, sep)),
-            RiseOnly(s.rise, sep)};
+                           trackFigure, Tenths(std::abs(s.trackPerSide), sep)),
+            RiseOnly(s.riseMm, sep)};
 }
 
-QString RiseOnly(double rise, const std::string& sep)
+QString RiseOnly(double riseMm, const std::string& sep)
 {
-    const QString figure = Words::Two(std::abs(rise), sep);
-    if (Words::Two(rise, sep) == Words::Two(0, sep))
+    const QString figure = Words::Two(std::abs(riseMm), sep);
+    if (Words::Two(riseMm, sep) == Words::Two(0, sep))
         return QStringLiteral("Bieżnik: bez zmian");
     return QStringLiteral("Bieżnik: o %1 mm %2")
-        .arg(figure, rise > 0 ? QStringLiteral("wyżej, bliżej nadkola")
-                              : QStringLiteral("niżej, dalej od nadkola"));
+        .arg(figure, riseMm > 0 ? QStringLiteral("wyżej, bliżej nadkola")
+                                : QStringLiteral("niżej, dalej od nadkola"));
 }
 
 QString ShiftUnknown(const PositionInputs& in)
@@ -407,12 +405,12 @@ QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreO
             {"Wewnętrzna krawędź opony, w stronę zawieszenia", shift->tyreInner},
             {"Zewnętrzna krawędź opony, w stronę błotnika", shift->tyreOuter},
             {"Zmiana rozstawu kół", shift->track},
-            {"Zmiana rozstawu kół na stronę", shift->track / 2}};
+            {"Zmiana rozstawu kół na stronę", shift->trackPerSide}};
         for (const auto& [caption, mmMoved] : moves)
             rows << CopiedTable::ComparedRow(QString::fromUtf8(caption), Signed(mmMoved, sep), mm);
         // As the main window's clearance change is written.
         rows << CopiedTable::ComparedRow(QStringLiteral("Bieżnik w stronę nadkola"),
-                                         Words::Two(shift->rise, sep, true), mm);
+                                         Words::Two(shift->riseMm, sep, true), mm);
     }
     return rows;
 }

@@ -54,7 +54,7 @@ QString Spacer(double mm, std::optional<double> offset, const std::string& sep);
 // in words; the tread's rise alone where the wheels are not known; and where the limits on it
 // come from.
 QStringList Shift(const rolvant::WheelShift& shift, const std::string& sep);
-QString RiseOnly(double rise, const std::string& sep);
+QString RiseOnly(double riseMm, const std::string& sep);
 // What leaves the wheel's position unknown, each figure named: the boxes that are empty, those
 // whose figure is not used, and a tyre the main window cannot use.
 enum class BoxState { Given, Empty, NotUsed };

@@ -125,4 +125,31 @@ ServiceParts PartsOf(const std::optional<rolvant::Designation>& pasted)
     return parts;
 }
 
+QString FitWord(rolvant::Fit fit)
+{
+    switch (fit) {
+    case rolvant::Fit::WithinReplacementBand:
+        return QStringLiteral("Pasuje");
+    case rolvant::Fit::WithinRuleOfThumb:
+        return QStringLiteral("Na granicy");
+    case rolvant::Fit::Outside:
+        break;
+    }
+    return QStringLiteral("Nie pasuje");
+}
+
+QString MakersRims(const QString& forWhat)
+{
+    return QStringLiteral("Felgi dla %1 podaje lista producenta opony; norma ISO 4000-1, z której "
+                          "program liczy felgi, dotyczy opon osobowych.")
+        .arg(forWhat);
+}
+
+QString Capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 } // namespace Words

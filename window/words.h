@@ -7,6 +7,7 @@
 #pragma once
 
 #include "designation.h"
+#include "meaning.h"
 #include "namedtyre.h"
 #include "service.h"
 #include "wheel.h"
@@ -66,5 +67,16 @@ ServiceParts PartsOf(const std::optional<rolvant::Designation>& pasted);
 
 // A top speed with its unit: "240 km/h", "ponad 300 km/h" where only a bound is known.
 QString Kmh(const rolvant::SpeedRating& speed);
+
+// The verdict's words for a diameter's fit, as they open a verdict: "Pasuje", "Na granicy",
+// "Nie pasuje".
+QString FitWord(rolvant::Fit fit);
+
+// That a commercial (C or LT) tyre's rims are its maker's to give, as ISO 4000-1, which the
+// program's rims come from, is for passenger tyres: "Felgi dla 215/65 R16C podaje lista…".
+QString MakersRims(const QString& forWhat);
+
+// The text with its first letter a capital.
+QString Capitalised(QString text);
 
 } // namespace Words
