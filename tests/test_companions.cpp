@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWindow>
@@ -39,8 +40,13 @@ private slots:
     void verdictAtTheTop();
     void verdictReadable();
     void copiedWheelRowsAfterClosing();
+    void onePassAnAction();
 
 private:
+    static QLineEdit* In(const QWidget* window, const char* name)
+    {
+        return window->findChild<QLineEdit*>(QLatin1String(name));
+    }
     // The main window's command of these words: the one every window and menu uses.
     QAction* Command(const QString& text) const
     {
@@ -402,6 +408,25 @@ void TestCompanions::copiedWheelRowsAfterClosing()
              qPrintable(rows.join(u'\n')));
     QVERIFY(rows.contains(QStringLiteral("Szerokość felgi\t7\tJ")));
     QVERIFY(rows.constFirst().contains(QStringLiteral("175/55 R16")));
+}
+
+// One user action runs the wheel's pass once: a pasted complete wheel, which fills six boxes in
+// two windows, a taken-back paste, a keystroke in either window.
+void TestCompanions::onePassAnAction()
+{
+    CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_J);
+    QVERIFY(window);
+    QSignalSpy passes(window, &CompanionWindow::worked);
+    Paste(box(2), QStringLiteral("Koła 16 5x112 6,5J ET50 205/55 R16 91V"));
+    QCOMPARE(In(window, "candidateWidth")->text(), local("6,5"));
+    QCOMPARE(passes.count(), 1);
+    QTest::keySequence(box(2), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(In(window, "candidateWidth")->text(), QString());
+    QCOMPARE(passes.count(), 2);
+    QTest::keyClicks(box(4), QStringLiteral("5"));
+    QCOMPARE(passes.count(), 3);
+    QTest::keyClicks(In(window, "referenceOffset"), QStringLiteral("4"));
+    QCOMPARE(passes.count(), 4);
 }
 
 QTEST_MAIN(TestCompanions)

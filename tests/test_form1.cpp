@@ -1051,7 +1051,8 @@ void TestForm1::aNewPasteTellsItsOwnReason_data()
     QTest::newRow("a wheel says where it goes")
         << "205/55"
         << "Felga aluminiowa 7,5Jx17 ET45 5x112"
-        << "To felga, nie rozmiar opony: wklej ją w oknie „Felga, ET i ciśnienie” (Ctrl+J).";
+        << "To felga, nie rozmiar opony: wklej ją na karcie „Felga i ET” okna „Ocena i szczegóły” "
+           "(Ctrl+J).";
     QTest::newRow("a text that is no size at all drops the note") << "205/55"
                                                                   << "abc"
                                                                   << "";

@@ -266,6 +266,23 @@ void TestWheelPage::drawingLabels()
     QVERIFY2(ink(0, 0, 0.25, band) > 0, "the suspension's side named above, on the left");
     QVERIFY2(ink(0.75, 0, 1, band) > 0, "the wing's side named above, on the right");
     QVERIFY2(ink(0.3, 1 - band, 0.7, 1) > 0, "which outline is which, below");
+    // The candidate's wheel on a spacer, drawn in green: nothing of it reaches either band of
+    // words.
+    for (QPalette::ColorGroup group : kGroups)
+        palette.setColor(group, QPalette::Highlight, QColor(0, 255, 0));
+    drawing->setPalette(palette);
+    Type(window, {"candidateWidth=6,5", "candidateOffset=45", "candidateSpacer=20"});
+    const auto green = [drawing](double top, double bottom) {
+        const QImage shot = drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int pixels = 0;
+        for (int y = int(top * shot.height()); y < int(bottom * shot.height()); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                pixels += qGreen(shot.pixel(x, y)) > 128 && qRed(shot.pixel(x, y)) < 128;
+        return pixels;
+    };
+    QVERIFY(green(band, 1 - band) > 0);
+    QCOMPARE(green(0, band), 0);
+    QCOMPARE(green(1 - band, 1), 0);
 }
 
 void TestWheelPage::pressure_data()

@@ -32,11 +32,11 @@ public:
     void SetReference(const rolvant::Tyre& reference,
                       const std::optional<rolvant::Designation>& pasted);
 
-    // The reference's rim width, where the wheel window knows it: which sizes go on its wheel;
+    // The reference's rim width, where the wheel's pass took it: which sizes go on its wheel;
     // taken into the list as SetReference's reference is.
     void SetReferenceWheel(std::optional<double> width);
 
-    // The car's top speed and axle load, where the wheel window knows them: what a replacement
+    // The car's top speed and axle load, where the wheel's pass took them: what a replacement
     // must carry on it.
     void SetCar(const rolvant::Car& car);
 

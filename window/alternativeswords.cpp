@@ -91,8 +91,7 @@ QString AlternativesFor(const QString& referenceSize)
 
 QString OnWheelUnknown()
 {
-    return QStringLiteral("Wpisz szerokość felgi wzorcowej opony w oknie „Felga, ET i ciśnienie” "
-                          "(Ctrl+J).");
+    return QStringLiteral("Wpisz szerokość felgi wzorcowej opony na karcie „Felga i ET” (Ctrl+J).");
 }
 
 QString OnWheelCommercial()

@@ -15,7 +15,7 @@ namespace BoxWords {
 
 // What an input box holds: a tyre's rim, width or profile in the main window; a wheel's rim width,
 // offset, bolt pattern or centre bore, or the car's sticker pressure, top speed or heavier axle's
-// load, in the wheel window.
+// load, on the companion's tabs.
 enum class Measure {
     Rim,
     Width,

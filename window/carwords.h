@@ -1,8 +1,8 @@
 // The car's words: where its top speed and axle load are found; what each tyre carries on it, at
 // its top speed and against half its heavier axle; what opens the main window's verdict where the
-// candidate falls short; what the alternatives' list asks of a replacement; and the wheel window's
-// rows of the copied table for them. Spoken by the main window, the wheel window (its group
-// "Samochód") and the alternatives; they take what the core has judged and run no rule.
+// candidate falls short; what the alternatives' list asks of a replacement; and the car tab's rows
+// of the copied table for them. Spoken by the main window, the companion's tab "Samochód" and its
+// list; they write what the core has judged.
 #pragma once
 
 #include "copiedtable.h"

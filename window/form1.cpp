@@ -78,7 +78,7 @@ Form1::Form1(QWidget* parent)
                         : Text2;
     });
     connect(companions_, &Companions::closed, this, &Form1::ReturnFromCompanion);
-    // What the wheel window finds does not fit opens the verdict, and the car's figures judge the
+    // What the wheel's pass finds does not fit opens the verdict, and the car's figures judge the
     // tyres' load on it.
     connect(companions_, &Companions::wheelWorked, this,
             [this](const rolvant::WheelResult& result) {
@@ -320,7 +320,7 @@ std::array<InputBox*, 3> Form1::TyreBoxes(Side side) const
 
 InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
 {
-    // A tyre with its wheel fills the tyre and the wheel window's boxes in one step.
+    // A tyre with its wheel fills the tyre and the wheel tab's boxes in one step.
     if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString())) {
         FillTyre(side, complete->size, companions_->WheelBoxes(side, complete->wheel));
         return {true, {}};

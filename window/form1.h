@@ -21,12 +21,13 @@
 // its load and speed, while the three boxes show the pasted figures; each
 // pass hands it to the words of the boxes it wrote.
 //
-// The windows of ours beside this one, the alternatives (Ctrl+R) and the
-// wheel (Ctrl+J), live in Companions (companions.h), which every pass hands
-// both tyres. A size taken from the alternatives comes back through FillTyre,
-// the way a pasted size fills a tyre; Ctrl+Z there takes it back. Closed, the
-// alternatives give the focus back to the candidate's box they were opened
-// from.
+// The window of ours beside this one, "Ocena i szczegóły", opened on its
+// alternatives (Ctrl+R) or its wheel (Ctrl+J), lives in Companions
+// (companions.h), which every pass hands both tyres and the verdict, and
+// which hands back what the wheel's pass finds. A size taken from the
+// alternatives comes back through FillTyre, the way a pasted size fills a
+// tyre; Ctrl+Z there takes it back. Closed, the companion gives the focus back
+// to the candidate's box it was opened from.
 //
 // Command1 is auto-default in the form: Enter presses it while it has focus,
 // as Space does. Form1 is no dialog, so Enter anywhere else does nothing.
@@ -87,7 +88,7 @@ private:
     InputBox::PasteTaken PasteSize(Side side, const QString& text);
     // Fills a tyre's three boxes with a pasted size, each as if typed, and keeps what else the
     // designation says of the tyre.
-    // A complete wheel's boxes in the wheel window are filled in the same step.
+    // A complete wheel's boxes on the companion's wheel tab are filled in the same step.
     void FillTyre(Side side, const rolvant::Designation& size, const BoxTexts& wheel = {});
     // A tyre's three input boxes: rim, width, profile.
     std::array<InputBox*, 3> TyreBoxes(Side side) const;
@@ -142,7 +143,7 @@ private:
 
     // The windows of ours beside this one, each made when it is first asked for.
     Companions* companions_;
-    // What the wheel's pass last gave, from the first time the wheel window is made.
+    // What the wheel's pass last gave, from the first time the companion is made.
     std::optional<rolvant::WheelResult> wheel_;
     // Whether Oblicz is running, which explains the results once at its end.
     bool calculating_ = false;

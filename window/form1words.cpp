@@ -463,8 +463,9 @@ QList<CopiedTable::Row> ComparisonRows(const rolvant::Comparison& c, const std::
 
 QString WheelPastedHere(const QString& shortcut)
 {
-    return QStringLiteral("To felga, nie rozmiar opony: wklej ją w oknie „Felga, ET i ciśnienie” "
-                          "(%1).")
+    return QStringLiteral(
+               "To felga, nie rozmiar opony: wklej ją na karcie „Felga i ET” okna „Ocena "
+               "i szczegóły” (%1).")
         .arg(shortcut);
 }
 

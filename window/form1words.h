@@ -1,7 +1,7 @@
 // The main window's words: what each result box's figure means, for its
 // tooltip and a screen reader, and the rows of its copied table. They take
 // what the core has judged (the comparison, the load and speed, the whole
-// replacement's verdict) and run no rule.
+// replacement's verdict) and write it.
 #pragma once
 
 #include "carwords.h"
@@ -25,7 +25,7 @@ namespace Form1Words {
 // A diameter box's meaning: the tyre's sidewall, circumference and revolutions per kilometre.
 QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep);
 
-// Both tyres on the car, where any of its figures is given in the wheel window.
+// Both tyres on the car, where any of its figures is given on the companion's car tab.
 using OnCar = std::optional<CarWords::OnCar>;
 
 // What the wheel's pass finds keeps the candidate's wheel off the car, worst first.

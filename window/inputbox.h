@@ -31,8 +31,8 @@ public:
     using PasteReader = std::function<PasteTaken(const QString& text)>;
 
     // What the box accepts, in words, and why a number beyond that is not used; the user's
-    // decimal separator (UTF-8); the record of the last fill of its boxes, whose undo and redo
-    // the box's own give way to; and what reads a text pasted into it.
+    // decimal separator (UTF-8); the one history of fills, whose undo and redo of a fill of this
+    // box the box's own give way to; and what reads a text pasted into it.
     void Configure(const QString& accepted, const QString& beyond, const std::string& separator,
                    Fills* fill, PasteReader reader);
 

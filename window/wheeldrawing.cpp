@@ -37,6 +37,7 @@ void WheelDrawing::paintEvent(QPaintEvent*)
     const int band = painter.fontMetrics().height() + 2;
     // The wheels' upper edge, from a little below the rims to the treads: x outward from the hub
     // face, y up from the axle, all in mm, fitted to the widget with one scale for both axes.
+    // A spacer's disc, under the candidate's rim, is within them too, clear of the words below.
     double left = 0, right = 0, top = 0, bottom = 1e9;
     for (const auto& s : {reference_, candidate_})
         if (s) {
@@ -45,6 +46,8 @@ void WheelDrawing::paintEvent(QPaintEvent*)
             top = std::max(top, s->tyreRadius);
             bottom = std::min(bottom, s->rimRadius * 0.8);
         }
+    if (candidate_ && spacer_ > 0)
+        bottom = std::min(bottom, candidate_->rimRadius * 0.55);
     const double margin = 8;
     const double scale = std::min((width() - 2 * margin) / std::max(1.0, right - left),
                                   (height() - 2 * margin - 2 * band) / std::max(1.0, top - bottom));

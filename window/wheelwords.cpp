@@ -14,7 +14,7 @@ using Words::Figure;
 using Words::Rim;
 using Words::RimRange;
 
-// A length in mm as the wheel window writes it, to one decimal, "7,7", signed, "+7,7" (the core's
+// A length in mm as the wheel's tab writes it, to one decimal, "7,7", signed, "+7,7" (the core's
 // Tenths); the tread's rise as the main window writes the clearance change, to two decimals; and
 // a tyre's width, in whole mm as R30 writes it.
 QString Tenths(double x, const std::string& sep)

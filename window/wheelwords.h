@@ -1,8 +1,9 @@
-// The wheel window's words: each tyre's rims, whether its wheel is among
-// them and the tyre's width on it; the pressure the candidate needs; where
-// its wheel and tyre stand against the reference's, and where the limits on
-// that come from; why a pasted wheel was not taken; and its rows of the main
-// window's copied table. They take what the core has judged and run no rule.
+// The words of the wheel's and the car's tabs: each tyre's rims, whether its
+// wheel is among them and the tyre's width on it; what keeps the candidate's
+// wheel off the car; the pressure the candidate needs; where its wheel and
+// tyre stand against the reference's, and where the limits on that come
+// from; why a pasted wheel was not taken; and their rows of the main window's
+// copied table. They write what the wheel's pass and the core have judged.
 // A rim width is written as a sidewall's "6,5J", a range as "5,5–7,5J".
 #pragma once
 

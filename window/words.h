@@ -2,8 +2,8 @@
 // decimal separator, `sep`, and no digit grouping; a tyre's size and a pair of
 // them as a sentence names them; a rim width and a range of them; and one
 // sentence after another. Each window's own sentences live in a file of its
-// own (boxwords.h, form1words.h, alternativeswords.h, wheelwords.h), which
-// takes what the core has judged and runs no rule.
+// own (boxwords.h, form1words.h, alternativeswords.h, wheelwords.h,
+// carwords.h), which writes what the core has judged.
 #pragma once
 
 #include "designation.h"
