@@ -10,98 +10,7 @@ namespace rolvant {
 
 namespace {
 
-// The text in lower case (ASCII, and the Polish letters), with the look-alikes
-// people paste (no-break, thin and narrow spaces, tabs and line ends, slashes
-// and dashes of other kinds) made plain.
-std::string Plain(std::string_view text)
-{
-    static constexpr std::pair<std::string_view, std::string_view> kLookAlikes[] = {
-        {"\u00A0", " "}, {"\u2009", " "}, {"\u202F", " "}, {"\u2044", "/"}, {"\u2215", "/"},
-        {"\uFF0F", "/"}, {"\u2013", "-"}, {"\u2014", "-"}, {"Ą", "ą"},      {"Ć", "ć"},
-        {"Ę", "ę"},      {"Ł", "ł"},      {"Ń", "ń"},      {"Ó", "ó"},      {"Ś", "ś"},
-        {"Ź", "ź"},      {"Ż", "ż"},
-    };
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        for (const auto& [from, to] : kLookAlikes)
-            if (text.substr(i).starts_with(from)) {
-                out += to;
-                i += from.size();
-                replaced = true;
-                break;
-            }
-        if (replaced)
-            continue;
-        char c = text[i++];
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-        out.push_back(c);
-    }
-    return out;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Letters, and every byte of a character beyond ASCII, so that a Polish word stays one word.
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
-}
-
-// One token of the plain text: a run of digits, a run of letters, or one
-// other character; and whether white space stood before it.
-struct Token
-{
-    enum Kind { Number, Word, Sign } kind;
-    std::string_view text;
-    bool spaced;
-
-    bool Is(Kind k, std::string_view t) const { return kind == k && text == t; }
-    bool IsSign(char c) const { return kind == Sign && text.size() == 1 && text[0] == c; }
-    // A figure of exactly n digits.
-    bool IsFigure(std::size_t n) const { return kind == Number && text.size() == n; }
-    int Value() const
-    {
-        int value = 0;
-        for (char c : text)
-            value = value * 10 + (c - '0');
-        return value;
-    }
-};
-
-std::vector<Token> Tokens(std::string_view s)
-{
-    std::vector<Token> tokens;
-    bool spaced = false;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == ' ') {
-            spaced = true;
-            ++i;
-            continue;
-        }
-        std::size_t end = i + 1;
-        Token::Kind kind = Token::Sign;
-        if (IsDigit(s[i])) {
-            kind = Token::Number;
-            while (end < s.size() && IsDigit(s[end]))
-                ++end;
-        } else if (IsLetter(s[i])) {
-            kind = Token::Word;
-            while (end < s.size() && IsLetter(s[end]))
-                ++end;
-        }
-        tokens.push_back({kind, s.substr(i, end - i), spaced});
-        spaced = false;
-        i = end;
-    }
-    return tokens;
-}
+using Token = TextToken;
 
 // A cursor over the tokens, for one attempt at reading a size.
 struct Cursor
@@ -155,7 +64,7 @@ std::optional<double> Rim(Cursor& c)
     const Token* point = c.Peek();
     const Token* fraction = c.Peek(1);
     if (point && !point->spaced && (point->IsSign('.') || point->IsSign(',')) && fraction
-        && fraction->kind == Token::Number && !fraction->spaced) {
+        && fraction->kind == Token::Digits && !fraction->spaced) {
         if (fraction->text != "5")
             return std::nullopt;
         c.i += 2;
@@ -191,7 +100,7 @@ std::optional<ServiceDescription> Service(Cursor& c)
     // sign glued to it ("M+S", "M&S") a mark, not a speed.
     const Token* glued = c.Peek(1);
     if (!(glued && !glued->spaced
-          && (glued->kind == Token::Number || glued->IsSign('+') || glued->IsSign('&'))))
+          && (glued->kind == Token::Digits || glued->IsSign('+') || glued->IsSign('&'))))
         if (const auto symbol = c.TakeWord({"f", "g", "j", "k", "l", "m", "n", "p", "q", "r", "s",
                                             "t", "u", "h", "v", "w", "y"}))
             service.speedSymbol = char((*symbol)[0] - 'a' + 'A');
@@ -262,7 +171,7 @@ std::optional<Designation> Size(Cursor& c)
     if (c.TakeWord({"c", "lt"}))
         commercial = true;
     // Nothing glued to the rim but a mark: another figure would make it no rim.
-    if (const Token* next = c.Peek(); next && !next->spaced && next->kind == Token::Number)
+    if (const Token* next = c.Peek(); next && !next->spaced && next->kind == Token::Digits)
         return fail();
     return Designation{.rim = *rim,
                        .width = *width,
@@ -332,8 +241,8 @@ std::optional<DesignationProblem> Attempt(const std::vector<Token>& tokens, std:
     const Token& t = tokens[i];
     const Token* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
     const Token* after = i + 2 < tokens.size() ? &tokens[i + 2] : nullptr;
-    if (t.kind == Token::Number && next && next->Is(Token::Word, "x") && !next->spaced && after
-        && after->kind == Token::Number)
+    if (t.kind == Token::Digits && next && next->Is(Token::Word, "x") && !next->spaced && after
+        && after->kind == Token::Digits)
         return DesignationProblem::InchSize;
     if (t.IsFigure(3) && next && (next->Is(Token::Word, "r") || next->Is(Token::Word, "zr")))
         return DesignationProblem::NoProfile;
@@ -347,13 +256,13 @@ std::optional<DesignationProblem> Attempt(const std::vector<Token>& tokens, std:
             fourth
             && (fourth->Is(Token::Word, "r") || fourth->Is(Token::Word, "zr")
                 || fourth->Is(Token::Word, "rf") || fourth->Is(Token::Word, "zrf")
-                || fourth->IsSign('-') || fourth->IsSign('/') || fourth->kind == Token::Number);
+                || fourth->IsSign('-') || fourth->IsSign('/') || fourth->kind == Token::Digits);
         return rimLike ? DesignationProblem::Unreadable : DesignationProblem::NoRim;
     }
-    if (t.kind == Token::Number && next && next->IsSign('/') && after
-        && after->kind == Token::Number)
+    if (t.kind == Token::Digits && next && next->IsSign('/') && after
+        && after->kind == Token::Digits)
         return DesignationProblem::Unreadable;
-    if (t.Is(Token::Word, "r") && next && next->kind == Token::Number && !next->spaced
+    if (t.Is(Token::Word, "r") && next && next->kind == Token::Digits && !next->spaced
         && next->text.size() >= 2)
         return DesignationProblem::Unreadable;
     return std::nullopt;
@@ -422,7 +331,7 @@ std::optional<DateFound> ShopDate(const std::vector<Token>& tokens, std::size_t 
     if (at(j) && at(j)->IsSign(':'))
         ++j;
     const Token* first = at(j);
-    if (!first || first->kind != Token::Number)
+    if (!first || first->kind != Token::Digits)
         return std::nullopt;
     const Token* slash = at(j + 1);
     const Token* second = at(j + 2);
@@ -465,8 +374,12 @@ std::optional<DateFound> ProductionDateIn(const std::vector<Token>& tokens)
 
 DesignationReading ReadDesignation(std::string_view text)
 {
-    const std::string plain = Plain(text);
-    std::vector<Token> tokens = Tokens(plain);
+    const std::string plain = PlainText(text);
+    return ReadDesignation(TextTokens(plain));
+}
+
+DesignationReading ReadDesignation(std::vector<TextToken> tokens)
+{
     // The date's tokens are set aside, so that no size or mark is read from them.
     const std::optional<DateFound> date = ProductionDateIn(tokens);
     if (date) {

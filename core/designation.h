@@ -2,6 +2,8 @@
 // such as "205/55 R16 91V": its width, profile and rim.
 #pragma once
 
+#include "tokens.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +80,9 @@ struct DesignationReading
 // produkcji" with a week and a year ("23/2019", "23/19") or the four digits, and "rok produkcji"
 // with a year; its figures are never taken for a size's.
 DesignationReading ReadDesignation(std::string_view text);
+// The same, from a plain text's tokens (tokens.h), some of which a reader of a wider text (a tyre
+// with its wheel) has set aside.
+DesignationReading ReadDesignation(std::vector<TextToken> tokens);
 
 // The designation written out as a sidewall writes it, "205/55 ZR16C (91V) XL M+S DOT 2319": the
 // width in three digits, the profile and each load index in at least two, a year alone as "rok

@@ -2,6 +2,7 @@
 
 #include "number.h"
 #include "service.h"
+#include "tokens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,15 +230,15 @@ PressureReading NeededPressure(const Designation& reference, std::optional<doubl
 
 namespace {
 
-// One token of a wheel's text: a figure (up to three digits, and up to two after a point or a
-// comma), a run of letters, or one other character.
+// One token of a wheel's text, made of the text's own tokens (tokens.h): a figure (up to four
+// digits, and up to two after a point or a comma), a run of letters, or one other character.
 struct WheelToken
 {
     enum Kind { Figure, Word, Sign } kind;
-    std::string text; // a word in lower case
+    std::string text; // a word, in lower case as the plain text has it
     double value = 0; // a figure's
     bool fraction = false;
-    std::size_t begin = 0, end = 0; // where it stands in the text, in bytes
+    std::size_t begin = 0, end = 0; // the text's tokens it is made of, the first and past the last
 };
 
 bool IsSign(const std::vector<WheelToken>& t, std::size_t i, std::string_view sign)
@@ -271,66 +272,41 @@ std::vector<WheelToken> JoinHalves(const std::vector<WheelToken>& t)
     return joined;
 }
 
-std::vector<WheelToken> WheelTokens(std::string_view text)
+std::vector<WheelToken> WheelTokens(const std::vector<TextToken>& text)
 {
     std::vector<WheelToken> tokens;
+    const auto glued = [&text](std::size_t k, auto&& is) {
+        return k < text.size() && !text[k].spaced && is(text[k]);
+    };
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = text[i];
-        const std::size_t start = i, before = tokens.size();
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            ++i;
-        } else if (text.substr(i).starts_with("\u00D7")) { // ×, as in "5×112"
-            tokens.push_back({WheelToken::Word, "x"});
-            i += 2;
-        } else if (text.substr(i).starts_with("\u2212")) { // a real minus sign
-            tokens.push_back({WheelToken::Sign, "-"});
-            i += 3;
-        } else if (text.substr(i).starts_with("\u00BD")) { // ½, as in "6½J"
-            tokens.push_back({WheelToken::Sign, "1/2"});
-            i += 2;
-        } else if (text.substr(i).starts_with("\u2033")) { // ″, the inch mark
-            tokens.push_back({WheelToken::Sign, "\""});
-            i += 3;
-        } else if (c >= '0' && c <= '9') {
-            std::size_t j = i;
-            long whole = 0;
-            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 4)
-                whole = whole * 10 + (text[j++] - '0');
-            long hundredths = 0;
-            bool fraction = false;
-            if (j + 1 < text.size() && (text[j] == ',' || text[j] == '.') && text[j + 1] >= '0'
-                && text[j + 1] <= '9') {
-                fraction = true;
-                ++j;
-                int digits = 0;
-                for (; j < text.size() && text[j] >= '0' && text[j] <= '9'; ++j, ++digits)
-                    if (digits < 2)
-                        hundredths = hundredths * 10 + (text[j] - '0');
-                if (digits > 2) // a figure of more decimals than any wheel's is none of its
-                    whole = 100000;
-                if (digits == 1)
-                    hundredths *= 10;
-            }
+        const TextToken& token = text[i];
+        const std::size_t start = i++;
+        if (token.kind == TextToken::Digits) {
             // More digits than a wheel's figures have: part of something else.
-            if (j < text.size() && text[j] >= '0' && text[j] <= '9')
-                whole = 100000;
-            while (j < text.size() && text[j] >= '0' && text[j] <= '9')
-                ++j;
+            if (token.text.size() > 4) {
+                tokens.push_back({WheelToken::Figure, {}, 100000, false, start, i});
+                continue;
+            }
+            // In hundredths, so that the figure is the double nearest its decimals.
+            long hundredths = long(token.Value()) * 100;
+            bool fraction = false;
+            if (glued(i, [](const TextToken& t) { return t.IsSign(',') || t.IsSign('.'); })
+                && glued(i + 1, [](const TextToken& t) { return t.kind == TextToken::Digits; })) {
+                fraction = true;
+                const std::string_view decimals = text[i + 1].text;
+                // A figure of more decimals than any wheel's is none of its.
+                if (decimals.size() > 2)
+                    hundredths = 10000000;
+                else
+                    hundredths +=
+                        (decimals[0] - '0') * 10 + (decimals.size() > 1 ? decimals[1] - '0' : 0);
+                i += 2;
+            }
             tokens.push_back(
-                {WheelToken::Figure, {}, double(whole * 100 + hundredths) / 100, fraction});
-            i = j;
-        } else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') {
-            std::string word;
-            while (i < text.size() && ((text[i] | 0x20) >= 'a' && (text[i] | 0x20) <= 'z'))
-                word.push_back(char(text[i++] | 0x20));
-            tokens.push_back({WheelToken::Word, word});
+                {WheelToken::Figure, {}, double(hundredths) / 100, fraction, start, i});
         } else {
-            tokens.push_back({WheelToken::Sign, std::string(1, char(c))});
-            ++i;
-        }
-        if (tokens.size() > before) {
-            tokens.back().begin = start;
-            tokens.back().end = i;
+            tokens.push_back({token.kind == TextToken::Word ? WheelToken::Word : WheelToken::Sign,
+                              std::string(token.text), 0, false, start, i});
         }
     }
     return JoinHalves(tokens);
@@ -354,9 +330,10 @@ std::optional<double> Offset(const std::vector<WheelToken>& t, std::size_t i)
 
 } // namespace
 
-WheelReading ReadWheel(std::string_view text)
+namespace {
+
+WheelReading WheelIn(const std::vector<WheelToken>& t)
 {
-    const std::vector<WheelToken> t = WheelTokens(text);
     const auto width = [&t](std::size_t i) {
         return i < t.size() && t[i].kind == WheelToken::Figure && t[i].value > 0
                && t[i].value <= 15;
@@ -468,16 +445,26 @@ WheelReading ReadWheel(std::string_view text)
     return reading;
 }
 
+} // namespace
+
+WheelReading ReadWheel(std::string_view text)
+{
+    const std::string plain = PlainText(text);
+    return WheelIn(WheelTokens(TextTokens(plain)));
+}
+
 std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text)
 {
-    const WheelReading wheel = ReadWheel(text);
+    const std::string plain = PlainText(text);
+    const std::vector<TextToken> tokens = TextTokens(plain);
+    const std::vector<WheelToken> t = WheelTokens(tokens);
+    const WheelReading wheel = WheelIn(t);
     if (!wheel.wheel)
         return std::nullopt;
     // The wheel's parts set aside, so that the tyre's reader meets only the tyre's: each "x" with
     // the figures either side (a width and diameter, a bolt pattern, which it would take for an
     // inch size), a "J" with its width, the words before an offset or a bore with their figures,
     // and a diameter with its inch mark.
-    const std::vector<WheelToken> t = WheelTokens(text);
     std::vector<bool> aside(t.size(), false);
     const auto figure = [&t](std::size_t i) {
         return i < t.size() && t[i].kind == WheelToken::Figure;
@@ -504,12 +491,24 @@ std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text)
         if (figure(i) && inch && IsSign(t, i + 1, "'"))
             aside[i + 2] = true;
     }
-    std::string rest(text);
+    // The text's own tokens of the rest, each after one set aside read as after a space.
+    std::vector<bool> textAside(tokens.size(), false);
     for (std::size_t i = 0; i < t.size(); ++i)
         if (aside[i])
-            std::fill(rest.begin() + std::ptrdiff_t(t[i].begin),
-                      rest.begin() + std::ptrdiff_t(t[i].end), ' ');
-    const DesignationReading size = ReadDesignation(rest);
+            std::fill(textAside.begin() + std::ptrdiff_t(t[i].begin),
+                      textAside.begin() + std::ptrdiff_t(t[i].end), true);
+    std::vector<TextToken> rest;
+    bool gap = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (textAside[i]) {
+            gap = true;
+            continue;
+        }
+        rest.push_back(tokens[i]);
+        rest.back().spaced = rest.back().spaced || gap;
+        gap = false;
+    }
+    const DesignationReading size = ReadDesignation(std::move(rest));
     if (!size.size || size.size->rim != wheel.wheel->diameter)
         return std::nullopt;
     return CompleteWheel{*size.size, *wheel.wheel};
