@@ -106,6 +106,8 @@ void TestDesignation::refused_data()
         << "205/555 R16" << true << DesignationProblem::Unreadable;
     QTest::newRow("no profile at all") << "185R14" << true << DesignationProblem::NoProfile;
     QTest::newRow("an inch size") << "31x10.50R15" << true << DesignationProblem::InchSize;
+    QTest::newRow("an inch size with the multiplication sign")
+        << "31×10.50R15" << true << DesignationProblem::InchSize;
     QTest::newRow("a metric rim") << "R390" << true << DesignationProblem::Unreadable;
     QTest::newRow("two sizes") << "205/55 R16 225/45 R17" << true << DesignationProblem::TwoSizes;
     QTest::newRow("two sizes, no spaces")
