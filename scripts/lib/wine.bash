@@ -17,7 +17,14 @@ wine_init() {
     wineserver --kill 2>/dev/null || true
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    wineboot --init >/dev/null 2>&1 || return 1
+    # Several prefixes made at the same moment, as CTest starts the Windows tests side by side,
+    # now and then leave one wineboot failing at once; a second try, alone, makes it.
+    if ! wineboot --init >/dev/null 2>&1; then
+        wineserver --kill 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        wineboot --init >/dev/null 2>&1 || return 1
+    fi
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'Liberation Sans' /f \
         >/dev/null 2>&1 || return 1
     wineserver --wait
