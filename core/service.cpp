@@ -1,8 +1,11 @@
 #include "service.h"
 
+#include "number.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace rolvant {
@@ -83,6 +86,67 @@ bool WinterMaySpeed(const Designation& tyre, const SpeedRating& speed)
 }
 
 } // namespace
+
+namespace {
+
+// The figure of a text with this unit after it, or none, and its thousands set apart.
+std::optional<double> WithUnit(std::string_view text, std::string_view unit, std::string_view sep)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        // No-break and narrow spaces, as a thousands space is often pasted, are spaces.
+        if (text.substr(i).starts_with("\u00A0") || text.substr(i).starts_with("\u202F")) {
+            plain.push_back(' ');
+            i += text.substr(i).starts_with("\u00A0") ? 2 : 3;
+            continue;
+        }
+        const char c = text[i++];
+        plain.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    }
+    while (!plain.empty() && plain.back() == ' ')
+        plain.pop_back();
+    if (plain.size() > unit.size() && plain.ends_with(unit))
+        plain.resize(plain.size() - unit.size());
+    if (const auto figure = TextToNumber(plain, sep))
+        return figure;
+    // Thousands: one to three digits, then groups of three, each after one space or one dot that
+    // is not the decimal separator.
+    while (!plain.empty() && plain.front() == ' ')
+        plain.erase(plain.begin());
+    while (!plain.empty() && plain.back() == ' ')
+        plain.pop_back();
+    std::string digits;
+    std::size_t group = 0;
+    bool grouped = false;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+            ++group;
+            continue;
+        }
+        const bool mark = c == ' ' || (c == '.' && sep != ".");
+        if (!mark || group == 0 || (grouped ? group != 3 : group > 3))
+            return std::nullopt;
+        grouped = true;
+        group = 0;
+    }
+    if (!grouped || group != 3)
+        return std::nullopt;
+    return TextToNumber(digits, sep);
+}
+
+} // namespace
+
+std::optional<double> ReadTopSpeed(std::string_view text, std::string_view sep)
+{
+    return WithUnit(text, "km/h", sep);
+}
+
+std::optional<double> ReadAxleLoad(std::string_view text, std::string_view sep)
+{
+    return WithUnit(text, "kg", sep);
+}
 
 bool LoadEnough(int referenceKg, int candidateKg)
 {

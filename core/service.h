@@ -9,6 +9,7 @@
 #include "wheel.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace rolvant {
@@ -99,6 +100,13 @@ struct Car
 // an axle load from 200 to 3000 kg.
 inline constexpr Range kTopSpeedRange{60, true, 350, true};
 inline constexpr Range kAxleLoadRange{200, true, 3000, true};
+
+// A car's figure as its box's text gives it: a number with the user's separator `sep`, its unit
+// after it or not, with or without a space ("240 km/h", "240km/h", "1200 kg"), and its thousands
+// set apart by a space or a dot that is not the separator ("1 200 kg", "1.200"); nullopt for
+// anything else. Whether it is whole and in range is the reader's to say.
+std::optional<double> ReadTopSpeed(std::string_view text, std::string_view sep);
+std::optional<double> ReadAxleLoad(std::string_view text, std::string_view sep);
 
 // The share of its load index's load a tyre carries at a speed, in per mille, by ETRTO's table as
 // the handbook "Automotive Engineering: Powertrain, Chassis System and Vehicle Body" (Elsevier,

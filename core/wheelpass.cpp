@@ -138,10 +138,19 @@ WheelResult WheelPass(const WheelInputs& in, std::string_view sep)
     const auto whole = [](std::optional<double> x) {
         return x ? std::optional(int(*x)) : std::nullopt;
     };
-    out.car = {whole(read.Figure(TopSpeed, kTopSpeedRange, Steps::Whole)),
-               whole(read.Figure(AxleLoad, kAxleLoadRange, Steps::Whole))};
-    out.referenceOnCar = LoadForCar(in.reference.pasted, out.car);
-    out.candidateOnCar = LoadForCar(in.candidate.pasted, out.car);
+    const auto speed =
+        read.Figure(TopSpeed, kTopSpeedRange, Steps::Whole,
+                    [sep](const std::string& text) { return ReadTopSpeed(text, sep); });
+    const auto axle =
+        read.Figure(AxleLoad, kAxleLoadRange, Steps::Whole,
+                    [sep](const std::string& text) { return ReadAxleLoad(text, sep); });
+    out.topSpeedUnread = out.Use(TopSpeed) == BoxUse::NotUsed;
+    out.axleUnread = out.Use(AxleLoad) == BoxUse::NotUsed;
+    if (!out.topSpeedUnread && !out.axleUnread) {
+        out.car = {whole(speed), whole(axle)};
+        out.referenceOnCar = LoadForCar(in.reference.pasted, out.car);
+        out.candidateOnCar = LoadForCar(in.candidate.pasted, out.car);
+    }
 
     // Worst first: a wheel that cannot be bolted on, one that does not fit over the hub, then one
     // the tyre should not be mounted on.

@@ -80,8 +80,13 @@ struct WheelResult
     // The pressure the candidate needs, or why there is none; where both tyres are usable.
     std::optional<PressureReading> pressure;
     std::optional<WheelShift> shift;
+    // The car's figures, and each tyre's load on it. A car's figure typed but not read, or not
+    // taken, leaves the car not known at all, so that no load on it is judged: a typo never
+    // passes for a car whose tyres carry it.
     Car car;
-    CarLoad referenceOnCar, candidateOnCar;
+    bool topSpeedUnread = false, axleUnread = false;
+    CarLoad referenceOnCar{.kind = CarLoad::Kind::NotKnown, .kmh = std::nullopt};
+    CarLoad candidateOnCar{.kind = CarLoad::Kind::NotKnown, .kmh = std::nullopt};
     // What keeps the candidate's wheel from going on, worst first: a bolt pattern that differs, a
     // bore smaller than the hub, a rim its size does not allow.
     std::vector<WheelObjection> objections;

@@ -26,6 +26,8 @@ private slots:
     void onCar();
     void lowestIndex_data();
     void lowestIndex();
+    void carFigures_data();
+    void carFigures();
 };
 
 // Every index from 60 to 140 with its kg, ten to a line, and the ends beyond.
@@ -404,6 +406,59 @@ void TestService::lowestIndex()
     const rolvant::Car car{kmh ? std::optional(kmh) : std::nullopt,
                            axle ? std::optional(axle) : std::nullopt};
     QCOMPARE(rolvant::LowestIndexForCar(*rating, car).value_or(0), index);
+}
+
+void TestService::carFigures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sep");
+    QTest::addColumn<bool>("axle");     // read as an axle's load, in kg; else as a top speed
+    QTest::addColumn<double>("figure"); // 0 for none
+    QTest::newRow("a plain speed") << "240"
+                                   << "," << false << 240.0;
+    QTest::newRow("with its unit") << "240 km/h"
+                                   << "," << false << 240.0;
+    QTest::newRow("with its unit glued, in capitals") << "240KM/H"
+                                                      << "," << false << 240.0;
+    QTest::newRow("a decimal, for the reader to refuse") << "250,5"
+                                                         << "," << false << 250.5;
+    QTest::newRow("a speed with kg") << "240 kg"
+                                     << "," << false << 0.0;
+    QTest::newRow("no figure") << "abc"
+                               << "," << false << 0.0;
+    QTest::newRow("a plain axle") << "1200"
+                                  << "," << true << 1200.0;
+    QTest::newRow("its thousands after a space, its unit") << "1 200 kg"
+                                                           << "," << true << 1200.0;
+    QTest::newRow("after a no-break space") << "1\u00A0200 kg"
+                                            << "," << true << 1200.0;
+    QTest::newRow("glued unit") << "1200kg"
+                                << "," << true << 1200.0;
+    QTest::newRow("its thousands after a dot, the comma the separator") << "1.200 kg"
+                                                                        << "," << true << 1200.0;
+    QTest::newRow("a dot that is the separator is a decimal") << "1.200"
+                                                              << "." << true << 1.2;
+    QTest::newRow("a group of two is no thousands") << "1 20 kg"
+                                                    << "," << true << 0.0;
+    QTest::newRow("a group of four is none either") << "1 2000"
+                                                    << "," << true << 0.0;
+    QTest::newRow("an axle in tonnes") << "1,2 t"
+                                       << "," << true << 0.0;
+}
+
+// A car's figures as their boxes take them: with or without their units, their thousands set
+// apart by a space or a dot that is not the separator.
+void TestService::carFigures()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sep);
+    QFETCH(bool, axle);
+    QFETCH(double, figure);
+    const std::string t = text.toStdString(), s = sep.toStdString();
+    const auto read = axle ? rolvant::ReadAxleLoad(t, s) : rolvant::ReadTopSpeed(t, s);
+    QCOMPARE(read.has_value(), figure != 0);
+    if (read)
+        QVERIFY2(*read == figure, QByteArray::number(*read, 'g', 17));
 }
 
 QTEST_APPLESS_MAIN(TestService)

@@ -993,6 +993,28 @@ void TestWheelPage::car_data()
         << "225/45 ZR17 (94Y)"
         << "225/45 ZR17 (94Y)" << QStringList{"topSpeed=320"} << QString()
         << "225/45 ZR17 (94Y): nośność przy 320 km/h, powyżej 300 km/h, podaje producent opony.";
+    // Typed with its unit, and its thousands set apart, the figures read; a typo is not known,
+    // and never makes the verdict better: nothing is judged on the car, and both say why.
+    QTest::newRow("a speed and an axle typed with their units")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"topSpeed=240 km/h", "axleLoad=1 120 kg"}
+        << "Nie pasuje: za mała nośność przy 240 km/h: 559 kg, a na koło przypada 560 kg."
+        << "Za mała nośność przy 240 km/h: 205/55 R16 91V niesie 559 kg (91 % z 615 kg), a na "
+           "koło przypada 560 kg.";
+    const QString unreadSpeed = "Nie odczytano prędkości maksymalnej samochodu: wpisz ją w pełnych "
+                                "km/h, np. 240. Nośności na samochodzie nie oceniono.";
+    QTest::newRow("a speed that is no figure")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"topSpeed=abc", "axleLoad=1120"} << fits << unreadSpeed;
+    QTest::newRow("a speed that is not whole")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"topSpeed=250,5", "axleLoad=1120"} << fits
+        << unreadSpeed;
+    QTest::newRow("an axle that is no figure")
+        << "205/55 R16 91V"
+        << "205/55 R16 91V" << QStringList{"topSpeed=240", "axleLoad=1120 t"} << fits
+        << "Nie odczytano największego nacisku osi samochodu: wpisz go w pełnych kg, np. 1150. "
+           "Nośności na samochodzie nie oceniono.";
     QTest::newRow("a winter tyre held to its own top speed")
         << "205/55 R16 94W"
         << "205/55 R16 94V 3PMSF" << QStringList{"topSpeed=250", "axleLoad=1100"}
@@ -1030,6 +1052,14 @@ void TestWheelPage::car()
         && fit.contains(QStringLiteral("Nośność i prędkość wystarczają")))
         QVERIFY2(fit.indexOf(line) < fit.indexOf(QStringLiteral("Nośność i prędkość wystarczają")),
                  qPrintable(fit));
+    // A car's figure not read: the verdict says so at once after its opening, and nothing says
+    // that any tyre carries the car.
+    if (line.startsWith(QStringLiteral("Nie odczytano"))) {
+        QCOMPARE(fit.split(u'\n').at(1), line);
+        QVERIFY2(!fit.contains(QStringLiteral("wystarczy")), qPrintable(fit));
+        QVERIFY2(!Lines(window, "carLines").contains(QStringLiteral("wystarczy")),
+                 qPrintable(Lines(window, "carLines")));
+    }
     // The axle line says what the car's papers decide of a lower index, and never that it fits.
     if (QTest::currentDataTag() == QByteArray("a lower index that carries the axle")) {
         QVERIFY2(fit.contains(QStringLiteral("205/55 R16 88V uniesie oś, ale czy wolno założyć "

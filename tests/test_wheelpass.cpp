@@ -74,6 +74,8 @@ private slots:
     void aWheelPastedForAnotherRim();
     void figuresWorkedOut();
     void pressureNeedsBothTyres();
+    void aCarFigureNotReadJudgesNothing_data();
+    void aCarFigureNotReadJudgesNothing();
 };
 
 void TestWheelPass::boxUse_data()
@@ -104,6 +106,8 @@ void TestWheelPass::boxUse_data()
     row("a sticker beyond the range", "sticker=4", Sticker, NotUsed);
     row("a top speed", "topSpeed=240", TopSpeed, Used);
     row("a top speed not whole", "topSpeed=250,5", TopSpeed, NotUsed);
+    row("a top speed with its unit", "topSpeed=240 km/h", TopSpeed, Used);
+    row("an axle with its thousands apart and its unit", "axleLoad=1 120 kg", AxleLoad, Used);
     row("an axle below the range", "axleLoad=199", AxleLoad, NotUsed);
 }
 
@@ -216,6 +220,42 @@ void TestWheelPass::pressureNeedsBothTyres()
     r = WheelPass(in, ",");
     QVERIFY(r.stickerWithUnit && r.sticker && qAbs(*r.sticker - 2.3) < 1e-9);
     QCOMPARE(r.pressure->problem, std::optional(rolvant::PressureProblem::BothLoadsUnknown));
+}
+
+void TestWheelPass::aCarFigureNotReadJudgesNothing_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("speedUnread");
+    QTest::addColumn<bool>("axleUnread");
+    QTest::newRow("no speed") << QStringList{"topSpeed=abc", "axleLoad=1120"} << true << false;
+    QTest::newRow("a speed not whole")
+        << QStringList{"topSpeed=250,5", "axleLoad=1120"} << true << false;
+    QTest::newRow("a speed beyond the range")
+        << QStringList{"topSpeed=400", "axleLoad=1120"} << true << false;
+    QTest::newRow("no axle") << QStringList{"topSpeed=240", "axleLoad=1120 t"} << false << true;
+    QTest::newRow("neither") << QStringList{"topSpeed=x", "axleLoad=y"} << true << true;
+}
+
+// A car's figure typed but not read leaves the car not known: neither tyre's load on it is judged,
+// though the other figure reads, so that a typo never passes a tyre that falls short.
+void TestWheelPass::aCarFigureNotReadJudgesNothing()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, speedUnread);
+    QFETCH(bool, axleUnread);
+    WheelInputs in = Inputs(entries, ",");
+    in.reference.pasted = in.candidate.pasted = Size("205/55 R16 91V");
+    const WheelResult r = WheelPass(in, ",");
+    QCOMPARE(r.topSpeedUnread, speedUnread);
+    QCOMPARE(r.axleUnread, axleUnread);
+    QVERIFY(!r.car.Any());
+    for (const rolvant::CarLoad& load : {r.referenceOnCar, r.candidateOnCar}) {
+        QCOMPARE(load.kind, rolvant::CarLoad::Kind::NotKnown);
+        QVERIFY(!load.carriesHalfAxle && !load.Fails());
+    }
+    // Read, the same figures judge it: 91V at 240 km/h carries 559 kg of the 560 asked.
+    const WheelResult read = WheelPass(Inputs({"topSpeed=240", "axleLoad=1120"}, ","), ",");
+    QVERIFY(!read.topSpeedUnread && !read.axleUnread && read.car.Any());
 }
 
 QTEST_APPLESS_MAIN(TestWheelPass)

@@ -25,6 +25,10 @@ void CarPage::Configure(const std::string& separator, Fills* fill)
                        {});
     referencePressure->SetFigureReader(
         [this](const std::string& text) { return rolvant::ReadPressure(text, separator_); });
+    topSpeed->SetFigureReader(
+        [this](const std::string& text) { return rolvant::ReadTopSpeed(text, separator_); });
+    axleLoad->SetFigureReader(
+        [this](const std::string& text) { return rolvant::ReadAxleLoad(text, separator_); });
 }
 
 std::vector<std::pair<InputBox*, rolvant::WheelBox>> CarPage::Boxes() const
@@ -50,10 +54,10 @@ void CarPage::Show(const rolvant::WheelResult& w, const NamedTyre& reference,
     const auto read = rolvant::ReadPressure(referencePressure->text().toStdString(), sep);
     referencePressure->SetNote(w.stickerWithUnit && read ? WheelWords::PressureRead(*read, sep)
                                                          : QString());
-    carLines->setText(w.car.Any()
-                          ? CarWords::Lines(reference, candidate,
-                                            {w.car, w.referenceOnCar, w.candidateOnCar}, sep)
-                                .join(u'\n')
+    const CarWords::OnCar onCar{w.car, w.referenceOnCar, w.candidateOnCar, w.topSpeedUnread,
+                                w.axleUnread};
+    carLines->setText(w.car.Any() || w.topSpeedUnread || w.axleUnread
+                          ? CarWords::Lines(reference, candidate, onCar, sep).join(u'\n')
                           : CarWords::Ask());
     // The pressure, where both tyres are usable.
     pressureLine->setText(w.pressure ? WheelWords::Pressure(reference, candidate, *w.pressure, sep)

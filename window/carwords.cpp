@@ -116,9 +116,26 @@ QString Ask()
                           "w sprawie warunków technicznych pojazdów.");
 }
 
+QString Unread(const OnCar& on)
+{
+    if (on.topSpeedUnread && on.axleUnread)
+        return QStringLiteral("Nie odczytano prędkości maksymalnej ani nacisku osi samochodu: "
+                              "wpisz je w pełnych km/h i kg, np. 240 i 1150. Nośności na "
+                              "samochodzie nie oceniono.");
+    if (on.topSpeedUnread)
+        return QStringLiteral("Nie odczytano prędkości maksymalnej samochodu: wpisz ją w pełnych "
+                              "km/h, np. 240. Nośności na samochodzie nie oceniono.");
+    if (on.axleUnread)
+        return QStringLiteral("Nie odczytano największego nacisku osi samochodu: wpisz go w "
+                              "pełnych kg, np. 1150. Nośności na samochodzie nie oceniono.");
+    return {};
+}
+
 QStringList Lines(const NamedTyre& reference, const NamedTyre& candidate, const OnCar& on,
                   const std::string& sep)
 {
+    if (const QString unread = Unread(on); !unread.isEmpty())
+        return {unread};
     const QString referenceName =
         QStringLiteral("wzorcowa opona %1").arg(Words::Designated(reference)).trimmed();
     const QString candidateName = Words::Designated(candidate).isEmpty()

@@ -23,7 +23,13 @@ struct OnCar
 {
     rolvant::Car car;
     rolvant::CarLoad reference, candidate;
+    // A figure typed but not read, which leaves the car not known.
+    bool topSpeedUnread = false, axleUnread = false;
 };
+
+// That a car's figure typed was not read, and so no load on the car was judged; empty where none
+// is unread.
+QString Unread(const OnCar& on);
 
 // The car boxes' tooltips while they are empty: where each figure is found; the axle's also that a
 // quarter of the total mass (F.1) is not it.
@@ -35,7 +41,7 @@ QString Ask();
 
 // Each tyre's sentence on the car, the one that falls short first: "Za mała nośność przy 232
 // km/h: 205/55 R16 91V niesie 574 kg (93,4 % z 615 kg), a na koło przypada 575 kg."; the reference
-// named as such.
+// named as such; or, where a car's figure was not read, that alone.
 QStringList Lines(const NamedTyre& reference, const NamedTyre& candidate, const OnCar& on,
                   const std::string& sep);
 

@@ -132,9 +132,10 @@ Form1::MadeOf(const std::optional<rolvant::Designation>& pasted) const
 
 Form1Words::OnCar Form1::OnCar() const
 {
-    if (!wheel_ || !wheel_->car.Any())
+    if (!wheel_ || !(wheel_->car.Any() || wheel_->topSpeedUnread || wheel_->axleUnread))
         return std::nullopt;
-    return CarWords::OnCar{wheel_->car, wheel_->referenceOnCar, wheel_->candidateOnCar};
+    return CarWords::OnCar{wheel_->car, wheel_->referenceOnCar, wheel_->candidateOnCar,
+                           wheel_->topSpeedUnread, wheel_->axleUnread};
 }
 
 std::pair<rolvant::Replacement, QStringList> Form1::ShownVerdict() const

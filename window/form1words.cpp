@@ -174,11 +174,20 @@ QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison&
         if (const QString car = CarWords::Objection(onCar->candidate, onCar->car, sep);
             !car.isEmpty())
             lines << car;
+    // A car's figure that was not read leaves the car unjudged, and the verdict says so.
+    const QString unread = onCar ? CarWords::Unread(*onCar) : QString();
     // Nothing else falls short: the diameter's verdict, in its own words.
-    if (lines.isEmpty() && replacement != TooWeakOrSlow && replacement != WheelDoesNotGoOn)
-        return {(replacement == FitsAsWinterTyre ? QStringLiteral("Pasuje jako opona zimowa")
-                                                 : Words::FitWord(c.fit))
-                + QStringLiteral(": ") + DiameterReason(c.fit, sep)};
+    if (lines.isEmpty() && replacement != TooWeakOrSlow && replacement != WheelDoesNotGoOn) {
+        QStringList verdict = {(replacement == FitsAsWinterTyre
+                                    ? QStringLiteral("Pasuje jako opona zimowa")
+                                    : Words::FitWord(c.fit))
+                               + QStringLiteral(": ") + DiameterReason(c.fit, sep)};
+        if (!unread.isEmpty())
+            verdict << unread;
+        return verdict;
+    }
+    if (!unread.isEmpty())
+        lines << unread;
     // What does not fit first, the wheel's, the car's, then the load and speed's against the
     // reference's (its load's said already where the car's opening says its load is too little);
     // then the diameter's own.
