@@ -271,7 +271,7 @@ std::optional<DesignationProblem> Attempt(const std::vector<Token>& tokens, std:
 // A production date found among the tokens, and the tokens it and its words span, [first, end).
 struct DateFound
 {
-    ProductionDate date;
+    std::optional<ProductionDate> date; // none where its words' figures give no date
     std::size_t first, end;
 };
 
@@ -307,7 +307,8 @@ std::optional<DateFound> DotDate(const std::vector<Token>& tokens, std::size_t i
             return DateFound{WeekAndYear(t.Value() / 100, 2000 + t.Value() % 100), i, end};
         if (end == j + 1 && t.IsFigure(3) && !width)
             return DateFound{
-                {ProductionDate::Form::BeforeYear2000, 0, 0, std::string(t.text)}, i, end};
+                ProductionDate{ProductionDate::Form::BeforeYear2000, 0, 0, std::string(t.text)}, i,
+                end};
         std::size_t length = 0;
         for (std::size_t k = j; k < end; ++k)
             length += tokens[k].text.size();
@@ -338,22 +339,24 @@ std::optional<DateFound> ShopDate(const std::vector<Token>& tokens, std::size_t 
     const bool alone = !slash || slash->spaced || slash->kind == Token::Sign;
     if (date && first->text.size() <= 2 && slash && slash->IsSign('/') && second
         && (second->IsFigure(2) || second->IsFigure(4))) {
+        // A year in four digits is no less than 1000: "23/0993" is the date's words, but no date,
+        // rather than one written back as "23/993" that would not read again.
+        if (second->IsFigure(4) && second->text.starts_with('0'))
+            return DateFound{std::nullopt, i, j + 3};
         const int year = second->IsFigure(2) ? 2000 + second->Value() : second->Value();
         return DateFound{WeekAndYear(first->Value(), year), i, j + 3};
     }
     if (!first->IsFigure(4) || !alone || (slash && slash->IsSign('/')))
         return std::nullopt;
-    // A year is no less than 1000: "rok produkcji 0023" gives none, rather than one that would
-    // be written back as "rok produkcji 23" and not read again.
+    // A year is no less than 1000: "rok produkcji 0023" is the date's words, but no date.
     if (!date && first->text.starts_with('0'))
-        return std::nullopt;
+        return DateFound{std::nullopt, i, j + 1};
     // Four digits that read as a year of this century say the year whichever they mean: a DOT
     // code's "2019" is week 20 of 2019.
     if (!date || first->text.starts_with("20"))
-        return DateFound{
-            {ProductionDate::Form::YearOnly, 0, first->Value(), std::string(first->text)},
-            i,
-            j + 1};
+        return DateFound{ProductionDate{ProductionDate::Form::YearOnly, 0, first->Value(),
+                                        std::string(first->text)},
+                         i, j + 1};
     return DateFound{WeekAndYear(first->Value() / 100, 2000 + first->Value() % 100), i, j + 1};
 }
 

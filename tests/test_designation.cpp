@@ -319,6 +319,10 @@ void TestDesignation::productionDate_data()
     QTest::newRow("a year with a leading zero is no year") << "205/55 R16 rok produkcji 0023"
                                                            << ""
                                                            << "205/55 R16";
+    QTest::newRow("a week's year with a leading zero is no year")
+        << "LT265/75R16 data produkcji 1/0993"
+        << ""
+        << "265/75 R16C";
     QTest::newRow("the fuzzer's: no year, then the size kept")
         << "Opona 205/55 R16 91V, data produkcji\"23/@019, rok produkcji 0023"
         << ""
