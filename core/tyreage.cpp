@@ -31,12 +31,17 @@ sys_days YearsOn(year_month_day day, int years)
 
 } // namespace
 
+int IsoWeeksIn(int year)
+{
+    return int((FirstMonday(year + 1) - FirstMonday(year)) / weeks{1});
+}
+
 AgeReading AgeOf(const ProductionDate& made, year_month_day today)
 {
     using Form = ProductionDate::Form;
     if (made.form == Form::BeforeYear2000 || made.year < 2000)
         return {std::nullopt, DateProblem::BeforeYear2000};
-    if (made.form == Form::WeekAndYear && (made.week < 1 || made.week > 53))
+    if (made.form == Form::WeekAndYear && (made.week < 1 || made.week > IsoWeeksIn(made.year)))
         return {std::nullopt, DateProblem::NoSuchWeek};
     // The earliest and the latest day it may have been made on.
     year_month_day earliest, latest;

@@ -15,7 +15,7 @@ inline constexpr int kNewForYears = 3;
 
 // Why a production date is not one.
 enum class DateProblem {
-    NoSuchWeek,    // week 00, or above 53
+    NoSuchWeek,    // week 00, or above the year's last ISO week (52, or 53 in a year that has it)
     AfterToday,    // its week, or its year, has not yet begun
     BeforeYear2000 // a three-digit DOT code, or a year before 2000: not read
 };
@@ -33,6 +33,10 @@ struct AgeReading
     std::optional<TyreAge> age;
     std::optional<DateProblem> problem;
 };
+
+// How many ISO 8601 weeks a year has: 53 where its first Thursday is 1 January or, in a leap
+// year, 2 January (2015, 2020, 2026), else 52.
+int IsoWeeksIn(int year);
 
 // The age on `today` of a tyre made on this date:
 // - a week counts from its Monday (ISO 8601), its earliest day, so that the age is never too

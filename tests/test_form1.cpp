@@ -855,6 +855,12 @@ void TestForm1::productionDate_data()
            "53."
         << "DOT 0019 to nie data produkcji: tydzień 00 nie istnieje, tygodnie mają numery od 01 do "
            "53.";
+    QTest::newRow("week 53 of a year of 52 is no date")
+        << "205/55 R16 91V DOT 5323"
+        << "DOT 5323 to nie data produkcji: rok 2023 ma 52 tygodnie, więc 53. tygodnia w nim nie "
+           "ma."
+        << "DOT 5323 to nie data produkcji: rok 2023 ma 52 tygodnie, więc 53. tygodnia w nim nie "
+           "ma.";
     QTest::newRow("a week still to come is no date")
         << "205/55 R16 91V DOT 0227"
         << "DOT 0227 to nie data produkcji: 2. tydzień 2027 r. jeszcze się nie zaczął."

@@ -34,6 +34,9 @@ void TestTyreAge::age_data()
     QTest::newRow("new on the day three years on") << "DOT 0124" << QDate(2027, 1, 1) << "3 new";
     QTest::newRow("not new the day after") << "DOT 0124" << QDate(2027, 1, 2) << "3 not new";
     QTest::newRow("week 53 of a year that has one") << "DOT 5320" << today << "6 not new";
+    QTest::newRow("week 53 of 2015, which has one") << "DOT 5315" << today << "11 not new";
+    QTest::newRow("week 53 of 2023, which has 52") << "DOT 5323" << today << "no such week";
+    QTest::newRow("week 53 of 2024, a leap year of 52") << "DOT 5324" << today << "no such week";
     QTest::newRow("the week now running") << "DOT 5326" << today << "0 new";
     // A year alone: from its last day for the fewest years, from its first for the most.
     QTest::newRow("a year alone, surely not new") << "rok produkcji 2023" << today << "3-4 not new";

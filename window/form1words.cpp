@@ -134,6 +134,13 @@ QString DateNotRead(const Made& made)
     const QString written = Written(made.date);
     switch (made.age.problem.value_or(rolvant::DateProblem::NoSuchWeek)) {
     case rolvant::DateProblem::NoSuchWeek:
+        // Week 53 of a year that has 52.
+        if (made.date.week == 53)
+            return QStringLiteral("%1 to nie data produkcji: rok %2 ma %3 tygodnie, więc 53. "
+                                  "tygodnia w nim nie ma.")
+                .arg(written)
+                .arg(made.date.year)
+                .arg(rolvant::IsoWeeksIn(made.date.year));
         return QStringLiteral("%1 to nie data produkcji: tydzień %2 nie istnieje, tygodnie mają "
                               "numery od 01 do 53.")
             .arg(written)
