@@ -222,8 +222,11 @@ PressureReading NeededPressure(const Designation& reference, std::optional<doubl
                       std::nullopt};
     if (*kg2 >= asked) {
         const double bar = p0 * std::pow(asked / *kg2, 1 / kLoadPressureExponent);
-        // Up to the next tenth; a hair of rounding noise above a tenth is not a tenth more.
-        need.bar = std::max(std::ceil(bar * 10 - 1e-9) / 10, *stickerBar);
+        // Up to the next tenth, as stickers give it, and never below the sticker's, itself up to
+        // its tenth (a sticker read in psi is no tenth); a hair of rounding noise above a tenth is
+        // not a tenth more.
+        const auto tenthUp = [](double x) { return std::ceil(x * 10 - 1e-9) / 10; };
+        need.bar = std::max(tenthUp(bar), tenthUp(*stickerBar));
     }
     return {need, std::nullopt};
 }

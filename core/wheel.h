@@ -193,8 +193,8 @@ struct PressureNeed
     double candidateKg;        // the candidate's at its own reference pressure
     double candidateBar;       // that reference pressure
     bool loadEnough;           // its load index carries at least the reference's
-    std::optional<double> bar; // rounded up to 0.1 bar, never below the sticker's; nullopt where
-                               // even its reference pressure is not enough
+    std::optional<double> bar; // rounded up to 0.1 bar, never below the sticker's rounded up
+                               // likewise; nullopt where even its reference pressure is not enough
 };
 
 // Why no pressure can be given.

@@ -259,6 +259,10 @@ void TestWheel::neededPressure_data()
         << "205/55 R16 91V" << 2.3 << "205/55 R16 88V XL" << 575 << 0.0 << 2.9 << none;
     QTest::newRow("a standard 94 would do at less: never below the sticker's")
         << "205/55 R16 91V" << 2.3 << "225/45 R17 94W" << 575 << 2.3 << 2.5 << none;
+    // 33 psi is 2,27526981 bar: the candidate needs it as stickers give it, rounded up to 2,3.
+    QTest::newRow("a sticker in psi: never below it, rounded up to a tenth")
+        << "205/55 R16 91V" << 33 * rolvant::kKpaPerPsi / 100 << "225/45 R17 94W" << 570 << 2.3
+        << 2.5 << none;
     QTest::newRow("the same tyre needs the sticker's, not a tenth more")
         << "205/55 R16 91V" << 2.3 << "205/55 R16 91V" << 575 << 2.3 << 2.5 << none;
     QTest::newRow("91 at 2,3 bar, a 91 XL")
