@@ -144,9 +144,7 @@ WheelResult WheelPass(const WheelInputs& in, std::string_view sep)
     const auto axle =
         read.Figure(AxleLoad, kAxleLoadRange, Steps::Whole,
                     [sep](const std::string& text) { return ReadAxleLoad(text, sep); });
-    out.topSpeedUnread = out.Use(TopSpeed) == BoxUse::NotUsed;
-    out.axleUnread = out.Use(AxleLoad) == BoxUse::NotUsed;
-    if (!out.topSpeedUnread && !out.axleUnread) {
+    if (!out.TopSpeedUnread() && !out.AxleUnread()) {
         out.car = {whole(speed), whole(axle)};
         out.referenceOnCar = LoadForCar(in.reference.pasted, out.car);
         out.candidateOnCar = LoadForCar(in.candidate.pasted, out.car);

@@ -84,7 +84,6 @@ struct WheelResult
     // taken, leaves the car not known at all, so that no load on it is judged: a typo never
     // passes for a car whose tyres carry it.
     Car car;
-    bool topSpeedUnread = false, axleUnread = false;
     CarLoad referenceOnCar{.kind = CarLoad::Kind::NotKnown, .kmh = std::nullopt};
     CarLoad candidateOnCar{.kind = CarLoad::Kind::NotKnown, .kmh = std::nullopt};
     // What keeps the candidate's wheel from going on, worst first: a bolt pattern that differs, a
@@ -92,6 +91,9 @@ struct WheelResult
     std::vector<WheelObjection> objections;
 
     BoxUse Use(WheelBox box) const { return uses[std::size_t(box)]; }
+    // Whether a car's figure was typed but not read or taken.
+    bool TopSpeedUnread() const { return Use(WheelBox::TopSpeed) == BoxUse::NotUsed; }
+    bool AxleUnread() const { return Use(WheelBox::AxleLoad) == BoxUse::NotUsed; }
     // Whether any wheel or car figure is taken.
     bool AnyFigure() const;
 };

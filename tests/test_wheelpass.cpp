@@ -246,8 +246,8 @@ void TestWheelPass::aCarFigureNotReadJudgesNothing()
     WheelInputs in = Inputs(entries, ",");
     in.reference.pasted = in.candidate.pasted = Size("205/55 R16 91V");
     const WheelResult r = WheelPass(in, ",");
-    QCOMPARE(r.topSpeedUnread, speedUnread);
-    QCOMPARE(r.axleUnread, axleUnread);
+    QCOMPARE(r.TopSpeedUnread(), speedUnread);
+    QCOMPARE(r.AxleUnread(), axleUnread);
     QVERIFY(!r.car.Any());
     for (const rolvant::CarLoad& load : {r.referenceOnCar, r.candidateOnCar}) {
         QCOMPARE(load.kind, rolvant::CarLoad::Kind::NotKnown);
@@ -255,7 +255,7 @@ void TestWheelPass::aCarFigureNotReadJudgesNothing()
     }
     // Read, the same figures judge it: 91V at 240 km/h carries 559 kg of the 560 asked.
     const WheelResult read = WheelPass(Inputs({"topSpeed=240", "axleLoad=1120"}, ","), ",");
-    QVERIFY(!read.topSpeedUnread && !read.axleUnread && read.car.Any());
+    QVERIFY(!read.TopSpeedUnread() && !read.AxleUnread() && read.car.Any());
 }
 
 QTEST_APPLESS_MAIN(TestWheelPass)

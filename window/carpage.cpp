@@ -54,9 +54,9 @@ void CarPage::Show(const rolvant::WheelResult& w, const NamedTyre& reference,
     const auto read = rolvant::ReadPressure(referencePressure->text().toStdString(), sep);
     referencePressure->SetNote(w.stickerWithUnit && read ? WheelWords::PressureRead(*read, sep)
                                                          : QString());
-    const CarWords::OnCar onCar{w.car, w.referenceOnCar, w.candidateOnCar, w.topSpeedUnread,
-                                w.axleUnread};
-    carLines->setText(w.car.Any() || w.topSpeedUnread || w.axleUnread
+    const CarWords::OnCar onCar{w.car, w.referenceOnCar, w.candidateOnCar, w.TopSpeedUnread(),
+                                w.AxleUnread()};
+    carLines->setText(w.car.Any() || w.TopSpeedUnread() || w.AxleUnread()
                           ? CarWords::Lines(reference, candidate, onCar, sep).join(u'\n')
                           : CarWords::Ask());
     // The pressure, where both tyres are usable.

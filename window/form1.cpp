@@ -132,10 +132,10 @@ Form1::MadeOf(const std::optional<rolvant::Designation>& pasted) const
 
 Form1Words::OnCar Form1::OnCar() const
 {
-    if (!wheel_ || !(wheel_->car.Any() || wheel_->topSpeedUnread || wheel_->axleUnread))
+    if (!wheel_ || !(wheel_->car.Any() || wheel_->TopSpeedUnread() || wheel_->AxleUnread()))
         return std::nullopt;
     return CarWords::OnCar{wheel_->car, wheel_->referenceOnCar, wheel_->candidateOnCar,
-                           wheel_->topSpeedUnread, wheel_->axleUnread};
+                           wheel_->TopSpeedUnread(), wheel_->AxleUnread()};
 }
 
 std::pair<rolvant::Replacement, QStringList> Form1::ShownVerdict() const
