@@ -422,7 +422,7 @@ void TestAlternativesPage::besideOnTheScreen()
 {
     CompanionWindow* window = Open();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kWindowWaitMs));
     const QRect screen = window->screen()->availableGeometry();
     // A window manager frames the window a moment after it maps.
     if (form_->frameGeometry() != form_->geometry())

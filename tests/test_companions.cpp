@@ -86,7 +86,7 @@ private:
                     return false;
             return screen.contains(Frame(form_.get()));
         };
-        if (QTest::qWaitFor(whole, 5000))
+        if (QTest::qWaitFor(whole, kWindowWaitMs))
             return true;
         qWarning("%s", qPrintable(Where(form_.get(), ours)));
         return false;
@@ -207,7 +207,7 @@ void TestCompanions::everyWindowAnswersBoth()
 {
     CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_J);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, kWindowWaitMs));
     auto* tabs = window->findChild<QTabWidget*>();
     auto* width = window->findChild<QLineEdit*>(QStringLiteral("referenceWidth"));
     QTRY_COMPARE(window->focusWidget(), width);

@@ -124,7 +124,7 @@ void TestLayout::tabChain()
 {
     // Focus lands in the first box once the window system has activated the
     // window, which some (Wine among them) do a while after it is exposed.
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), kWindowWaitMs));
     QStringList chain;
     QWidget* w = form_->findChild<QWidget*>(QStringLiteral("Text1"));
     QCOMPARE(QApplication::focusWidget(), w);
@@ -304,7 +304,7 @@ void TestLayout::textsFitWhateverTheDesktopFont()
     if (whileRunning)
         QApplication::setFont(font);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kWindowWaitMs));
 
     const QString cut = TextCut(&form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));

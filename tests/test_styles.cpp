@@ -49,7 +49,7 @@ void TestStyles::window()
     QApplication::setStyle(style);
     auto form = std::make_unique<Form1>();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), kWindowWaitMs));
 
     // No style's padding makes the figures smaller than the captions need.
     if (style == "Fusion")
@@ -63,7 +63,7 @@ void TestStyles::window()
     // The longest tooltip, the speed difference's, reached from the keyboard:
     // its text stands out from its ground and fits the window's width.
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), kWindowWaitMs));
     auto* difference = form->findChild<QLineEdit*>(QStringLiteral("Text9"));
     difference->setFocus();
     QTest::keyClick(difference, Qt::Key_Tab);

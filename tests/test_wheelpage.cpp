@@ -206,7 +206,7 @@ void TestWheelPage::drawing()
     }
     drawing->setPalette(palette);
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), kWindowWaitMs));
     QVERIFY(!window->isActiveWindow());
     const QImage shot = drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The hub face: the column of most green; the candidate's ink either side of it.

@@ -15,6 +15,10 @@ inline const QStringList kStartUpResults = {"561,2", "552,2", "-9",    "-1,63",
                                             "49,19", "98,37", "147,56"};
 
 // The separators every number table runs under: comma, dot and a multi-byte one.
+// How long a window test waits for a window to show or be activated: far beyond a busy machine's
+// delay, as each wait ends as soon as the window does.
+inline constexpr int kWindowWaitMs = 60000;
+
 inline constexpr std::string_view kSeparators[] = {",", ".", "\u066B"};
 
 // Writes `sep` for each ',' and the other everyday separator for each '.'.

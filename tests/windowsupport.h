@@ -36,9 +36,9 @@ protected slots:
         form_->show();
         // Under Wine on a busy machine the first window of a run can take
         // several seconds to be activated; asking again does no harm.
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWindowWaitMs));
         form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get(), 20000));
+        QVERIFY(QTest::qWaitForWindowActive(form_.get(), kWindowWaitMs));
     }
     void cleanup() { form_.reset(); }
 
@@ -61,7 +61,7 @@ protected:
                     shown = window;
             return shown != nullptr;
         };
-        return QTest::qWaitFor(visible, 5000) ? shown : nullptr;
+        return QTest::qWaitFor(visible, kWindowWaitMs) ? shown : nullptr;
     }
 
     // Opens a window of ours by its shortcut (Ctrl+R, Ctrl+J) in the main window, made active
@@ -70,7 +70,7 @@ protected:
     {
         if (QApplication::activeWindow() != form_.get()) {
             form_->activateWindow();
-            if (!QTest::qWaitForWindowActive(form_.get()))
+            if (!QTest::qWaitForWindowActive(form_.get(), kWindowWaitMs))
                 return nullptr;
         }
         QTest::keyClick(box(1), key, Qt::ControlModifier);
