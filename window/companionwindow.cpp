@@ -117,13 +117,12 @@ CompanionWindow::CompanionWindow(const std::string& separator, Fills* fill, QWid
 void CompanionWindow::ShowTab(Tab tab)
 {
     QWidget* page = tab == Tab::Alternatives ? static_cast<QWidget*>(alternatives)
-                    : tab == Tab::Wheel      ? static_cast<QWidget*>(wheel)
-                                             : static_cast<QWidget*>(car);
-    tabs->setCurrentWidget(tab == Tab::Alternatives ? static_cast<QWidget*>(alternatives)
-                           : tab == Tab::Wheel      ? static_cast<QWidget*>(wheelArea)
-                                                    : static_cast<QWidget*>(carArea));
-    // Its first box, or the list: each page's focus proxy.
-    page->setFocus(Qt::TabFocusReason);
+                    : tab == Tab::Wheel      ? static_cast<QWidget*>(wheelArea)
+                                             : static_cast<QWidget*>(carArea);
+    tabs->setCurrentWidget(page);
+    // Its first box, or the list: each page's focus proxy, the scroll areas' their page's.
+    (tab == Tab::Alternatives ? page : static_cast<QScrollArea*>(page)->widget())
+        ->setFocus(Qt::TabFocusReason);
 }
 
 void CompanionWindow::SetTyres(const std::optional<Tyre>& reference,
@@ -132,12 +131,7 @@ void CompanionWindow::SetTyres(const std::optional<Tyre>& reference,
     reference_ = reference;
     candidate_ = candidate;
     riseMm_ = riseMm;
-    const auto forWheel = [](const std::optional<Tyre>& tyre) -> std::optional<WheelPage::Tyre> {
-        if (!tyre)
-            return std::nullopt;
-        return WheelPage::Tyre{tyre->named, tyre->figures};
-    };
-    wheel->SetTyres(forWheel(reference), forWheel(candidate));
+    wheel->SetTyres(reference, candidate);
     Work();
 }
 

@@ -38,11 +38,7 @@ public:
     WheelPage* Wheel() const { return wheel; }
 
     // A tyre as the main window's pass used it: its name and its figures.
-    struct Tyre
-    {
-        NamedTyre named;
-        rolvant::TyreFigures figures;
-    };
+    using Tyre = WheelPage::Tyre;
     // Both tyres, where the pass could use them, and the tread's rise (the clearance change, mm)
     // where it compared them; the wheel's pass runs again.
     void SetTyres(const std::optional<Tyre>& reference, const std::optional<Tyre>& candidate,
@@ -56,9 +52,6 @@ public:
 
     // The commands every box's menu lists after Qt's own entries.
     void SetMenuActions(const QList<QAction*>& actions);
-
-    // What the wheel's pass last gave.
-    const rolvant::WheelResult& Worked() const { return worked_; }
 
     // The wheel's and the car's rows of the main window's copied table, once any of their figures
     // is given; none before.
