@@ -34,9 +34,16 @@ protected slots:
     {
         form_ = std::make_unique<Form1>();
         form_->show();
+        // Under a window manager on a busy machine a window shown just after the last one closed
+        // is now and then never mapped, however long it is waited for: it is shown once more.
+        for (int time = 0;
+             time < 2 && !QTest::qWaitForWindowExposed(form_.get(), kWindowWaitMs / 4); ++time) {
+            form_->hide();
+            form_->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWindowWaitMs));
         // Under Wine on a busy machine the first window of a run can take
         // several seconds to be activated; asking again does no harm.
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWindowWaitMs));
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get(), kWindowWaitMs));
     }
