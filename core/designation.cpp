@@ -360,17 +360,22 @@ std::optional<DateFound> ShopDate(const std::vector<Token>& tokens, std::size_t 
     return DateFound{WeekAndYear(first->Value() / 100, 2000 + first->Value() % 100), i, j + 1};
 }
 
-// The first production date the text gives, if any.
-std::optional<DateFound> ProductionDateIn(const std::vector<Token>& tokens)
+// Every production date the text gives, in the order written.
+std::vector<DateFound> ProductionDatesIn(const std::vector<Token>& tokens)
 {
+    std::vector<DateFound> dates;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::optional<DateFound> found;
         if (tokens[i].Is(Token::Word, "dot"))
-            if (auto found = DotDate(tokens, i))
-                return found;
-        if (auto found = ShopDate(tokens, i))
-            return found;
+            found = DotDate(tokens, i);
+        if (!found)
+            found = ShopDate(tokens, i);
+        if (found) {
+            dates.push_back(*found);
+            i = found->end - 1;
+        }
     }
-    return std::nullopt;
+    return dates;
 }
 
 } // namespace
@@ -383,13 +388,33 @@ DesignationReading ReadDesignation(std::string_view text)
 
 DesignationReading ReadDesignation(std::vector<TextToken> tokens)
 {
-    // The date's tokens are set aside, so that no size or mark is read from them.
-    const std::optional<DateFound> date = ProductionDateIn(tokens);
-    if (date) {
-        if (date->end < tokens.size())
-            tokens[date->end].spaced = true;
-        tokens.erase(tokens.begin() + std::ptrdiff_t(date->first),
-                     tokens.begin() + std::ptrdiff_t(date->end));
+    // The dates' tokens are set aside, so that no size or mark is read from them; of two that
+    // differ, neither is the tyre's.
+    const std::vector<DateFound> dates = ProductionDatesIn(tokens);
+    // A year alone agrees with a week of that year ("DOT 2319, rok produkcji 2019"), which says
+    // more.
+    std::optional<ProductionDate> made = dates.empty() ? std::nullopt : dates.front().date;
+    bool twoDates = false;
+    for (const DateFound& d : dates) {
+        using Form = ProductionDate::Form;
+        const auto yearOf = [](const ProductionDate& p) {
+            return p.form == Form::BeforeYear2000 ? -1 : p.year;
+        };
+        if (d.date == made)
+            continue;
+        if (d.date && made && d.date->form == Form::YearOnly && yearOf(*made) == d.date->year)
+            continue;
+        if (d.date && made && made->form == Form::YearOnly && yearOf(*d.date) == made->year) {
+            made = d.date;
+            continue;
+        }
+        twoDates = true;
+    }
+    for (auto d = dates.crbegin(); d != dates.crend(); ++d) {
+        if (d->end < tokens.size())
+            tokens[d->end].spaced = true;
+        tokens.erase(tokens.begin() + std::ptrdiff_t(d->first),
+                     tokens.begin() + std::ptrdiff_t(d->end));
     }
     std::optional<Designation> found;
     std::optional<DesignationProblem> problem;
@@ -414,9 +439,9 @@ DesignationReading ReadDesignation(std::vector<TextToken> tokens)
     if (found && problem)
         return {std::nullopt, DesignationProblem::TwoSizes};
     if (found) {
-        if (date)
-            found->made = date->date;
-        return {std::move(found), std::nullopt};
+        if (!twoDates)
+            found->made = made;
+        return {std::move(found), std::nullopt, twoDates};
     }
     return {std::nullopt, problem};
 }

@@ -68,6 +68,7 @@ struct DesignationReading
 {
     std::optional<Designation> size;
     std::optional<DesignationProblem> problem;
+    bool twoDates = false; // the text gives two production dates that differ: neither is read
 };
 
 // Finds the one tyre size a text (UTF-8) holds, wherever it stands among other words and figures,
@@ -75,10 +76,10 @@ struct DesignationReading
 // takes a figure around it as part of it, and keeps the service description and the marks after it
 // (under one name each: "XL", "M+S", "3PMSF"). A text with two sizes, or one that is not
 // whole, gives why.
-// The tyre's production date is read from anywhere in the text, the first one given: the DOT code
+// The tyre's production date is read from anywhere in the text, the one given: the DOT code
 // ("DOT 2319", "DOT: 0724", "DOT HW8U D4DR 2217", its date the group of four digits), "data
 // produkcji" with a week and a year ("23/2019", "23/19") or the four digits, and "rok produkcji"
-// with a year; its figures are never taken for a size's.
+// with a year; its figures are never taken for a size's. Of two dates that differ, neither.
 DesignationReading ReadDesignation(std::string_view text);
 // The same, from a plain text's tokens (tokens.h), some of which a reader of a wider text (a tyre
 // with its wheel) has set aside.

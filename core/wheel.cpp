@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace rolvant {
@@ -62,32 +63,100 @@ std::optional<double> ReadPressure(std::string_view text, std::string_view sep)
     return TextToNumber(text, sep);
 }
 
-std::optional<BoltPattern> ReadBoltPattern(std::string_view text, std::string_view sep)
+namespace {
+
+std::string_view Trimmed(std::string_view t)
 {
-    // The count, an "x" (or "×", or a slash), and the circle's diameter, spaces anywhere between.
-    std::string_view rest = text;
-    const auto trim = [](std::string_view t) {
-        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-            t.remove_prefix(1);
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-            t.remove_suffix(1);
-        return t;
-    };
-    rest = trim(rest);
-    std::size_t at = std::string_view::npos, length = 1;
-    for (const std::string_view times : {"x", "X", "/", "\u00D7"})
-        if (const auto found = rest.find(times); found != std::string_view::npos && found < at)
-            at = found, length = times.size();
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+// The figure of a box's text made plain (tokens.h), with at most one of the marks `before` it, and
+// spaces, '=' or ':' after that mark, and one of the marks `after` it.
+std::optional<double> MarkedFigure(std::string_view text, std::string_view sep,
+                                   std::initializer_list<std::string_view> before,
+                                   std::initializer_list<std::string_view> after)
+{
+    const std::string plain = PlainText(text);
+    std::string_view rest = Trimmed(plain);
+    for (const std::string_view mark : before)
+        if (rest.starts_with(mark)) {
+            rest.remove_prefix(mark.size());
+            rest = Trimmed(rest);
+            if (rest.starts_with('=') || rest.starts_with(':'))
+                rest.remove_prefix(1);
+            break;
+        }
+    for (const std::string_view mark : after)
+        if (rest.ends_with(mark)) {
+            rest.remove_suffix(mark.size());
+            break;
+        }
+    return TextToNumber(rest, sep);
+}
+
+// A circle's diameter as wheels write it, its decimals after `sep`, a point or a comma: it has no
+// thousands to mistake them for.
+std::optional<double> Pcd(std::string_view text, std::string_view sep)
+{
+    for (const std::string_view point : {sep, std::string_view("."), std::string_view(",")})
+        if (const auto pcd = TextToNumber(text, point))
+            return pcd;
+    return std::nullopt;
+}
+
+// A bolt count, one or two digits.
+std::optional<int> Bolts(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.empty() || text.size() > 2
+        || !std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(std::string(text));
+}
+
+// One pattern: the count, an "x", a slash or a dash, and the circle's diameter.
+std::optional<BoltPattern> OnePattern(std::string_view text, std::string_view sep)
+{
+    const auto at = text.find_first_of("x/-");
     if (at == std::string_view::npos)
         return std::nullopt;
-    const std::string_view count = trim(rest.substr(0, at));
-    if (count.empty() || count.size() > 2
-        || !std::all_of(count.cbegin(), count.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+    const auto bolts = Bolts(text.substr(0, at));
+    const auto pcd = Pcd(text.substr(at + 1), sep);
+    if (!bolts || !pcd || text.substr(at + 1).find_first_of("x/") != std::string_view::npos)
         return std::nullopt;
-    const auto pcd = TextToNumber(rest.substr(at + length), sep);
-    if (!pcd)
+    return BoltPattern{*bolts, *pcd};
+}
+
+} // namespace
+
+std::optional<Drilling> ReadBoltPattern(std::string_view text, std::string_view sep)
+{
+    const std::string plain = PlainText(text);
+    std::string_view rest = Trimmed(plain);
+    if (rest.starts_with("pcd"))
+        rest = Trimmed(rest.substr(3));
+    if (const auto one = OnePattern(rest, sep))
+        return Drilling{*one};
+    // Two: "5x100/112", or each whole, "5x100/5x112"; the first with its "x" or "×".
+    const auto x = rest.find('x');
+    const auto slash = rest.find('/', x == std::string_view::npos ? 0 : x);
+    if (x == std::string_view::npos || slash == std::string_view::npos)
         return std::nullopt;
-    return BoltPattern{std::stoi(std::string(count)), *pcd};
+    const auto first = OnePattern(rest.substr(0, slash), sep);
+    if (!first)
+        return std::nullopt;
+    const std::string_view other = Trimmed(rest.substr(slash + 1));
+    if (const auto pcd = Pcd(other, sep))
+        return Drilling{*first, BoltPattern{first->bolts, *pcd}};
+    if (other.find('x') == std::string_view::npos)
+        return std::nullopt;
+    if (const auto second = OnePattern(other, sep))
+        return Drilling{*first, *second};
+    return std::nullopt;
 }
 
 bool InRange(const BoltPattern& pattern)
@@ -95,28 +164,75 @@ bool InRange(const BoltPattern& pattern)
     return kBoltsRange.Contains(pattern.bolts) && kPcdRange.Contains(pattern.pcd);
 }
 
-Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<BoltPattern>& wheel,
+bool InRange(const Drilling& drilling)
+{
+    return InRange(drilling.first) && (!drilling.second || InRange(*drilling.second));
+}
+
+std::string WrittenDrilling(const Drilling& d, std::string_view sep)
+{
+    const auto pattern = [sep](const BoltPattern& p) {
+        return std::to_string(p.bolts) + 'x' + NumberToText(p.pcd, sep);
+    };
+    std::string written = pattern(d.first);
+    if (d.second)
+        written += '/'
+                   + (d.second->bolts == d.first.bolts ? NumberToText(d.second->pcd, sep)
+                                                       : pattern(*d.second));
+    return written;
+}
+
+std::optional<double> ReadRimWidth(std::string_view text, std::string_view sep)
+{
+    // A half as German papers write it, "6 1/2J", "6½" (which the plain text writes " 1/2").
+    const std::string plain = PlainText(text);
+    std::string_view rest = Trimmed(plain);
+    for (const std::string_view mark : {"jj", "j", "''", "\""})
+        if (rest.ends_with(mark)) {
+            rest = Trimmed(rest.substr(0, rest.size() - mark.size()));
+            break;
+        }
+    if (rest.ends_with("1/2") && rest.size() > 3) {
+        const std::string_view whole = Trimmed(rest.substr(0, rest.size() - 3));
+        const auto figure = Bolts(whole);
+        return figure ? std::optional(*figure + 0.5) : std::nullopt;
+    }
+    return TextToNumber(rest, sep);
+}
+
+std::optional<double> ReadOffset(std::string_view text, std::string_view sep)
+{
+    return MarkedFigure(text, sep, {"offset", "et", "is"}, {"mm"});
+}
+
+std::optional<double> ReadBore(std::string_view text, std::string_view sep)
+{
+    return MarkedFigure(
+        text, sep, {"cb", "dia", "\u00D8", "\u00F8", "\u2300", "ml", "otwór", "otwor"}, {"mm"});
+}
+
+std::optional<double> ReadSpacer(std::string_view text, std::string_view sep)
+{
+    return MarkedFigure(text, sep, {}, {"mm"});
+}
+
+Mounting MountingOf(const std::optional<Drilling>& car, const std::optional<Drilling>& wheel,
                     std::optional<double> hub, std::optional<double> bore)
 {
     Mounting m;
-    if (car && wheel)
-        m.patternFits = *car == *wheel;
+    if (car && wheel) {
+        const bool all = wheel->Has(car->first) && (!car->second || wheel->Has(*car->second));
+        const bool any = wheel->Has(car->first) || (car->second && wheel->Has(*car->second));
+        if (all || !any)
+            m.patternFits = all;
+        else
+            m.patternUnsure = true;
+    }
     if (hub && bore) {
         m.boreFits = *bore >= *hub;
         m.rings = *bore > *hub;
     }
     return m;
-}
-
-std::optional<double> ReadOffset(std::string_view text, std::string_view sep)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size();) {
-        const bool minus = text.substr(i).starts_with("\u2212");
-        plain.push_back(minus ? '-' : text[i]);
-        i += minus ? 3 : 1;
-    }
-    return TextToNumber(plain, sep);
 }
 
 RimWidths RimWidthsFor(double width, double profile)
@@ -153,27 +269,29 @@ int WholeMillimetres(double mm)
     return int(std::floor(mm + 0.5));
 }
 
-WheelSection SectionOf(const Wheel& wheel, const TyreFigures& tyre, double widthOnRim)
+WheelSection SectionOf(const Wheel& wheel, const TyreFigures& tyre,
+                       std::optional<double> widthOnRim)
 {
-    const double rim = wheel.rimWidth * kMmPerInch / 2, tread = widthOnRim / 2;
-    return {rim + wheel.offset,        rim - wheel.offset,
-            tread + wheel.offset,      tread - wheel.offset,
-            tyre.rim * kMmPerInch / 2, OverallDiameter(tyre.rim, tyre.width, tyre.profile) / 2};
+    const double rim = wheel.rimWidth * kMmPerInch / 2;
+    WheelSection section{rim + wheel.offset, rim - wheel.offset, std::nullopt,
+                         tyre.rim * kMmPerInch / 2,
+                         OverallDiameter(tyre.rim, tyre.width, tyre.profile) / 2};
+    if (widthOnRim)
+        section.tyre = TyreEdges{*widthOnRim / 2 + wheel.offset, *widthOnRim / 2 - wheel.offset};
+    return section;
 }
 
 WheelShift ShiftOf(const WheelSection& reference, const WheelSection& candidate, double riseMm)
 {
     const double rimInner = candidate.rimInner - reference.rimInner;
     const double rimOuter = candidate.rimOuter - reference.rimOuter;
+    std::optional<TyreEdges> tyre;
+    if (reference.tyre && candidate.tyre)
+        tyre = TyreEdges{candidate.tyre->inner - reference.tyre->inner,
+                         candidate.tyre->outer - reference.tyre->outer};
     // The rim's centre line moves out by half the outer edge's move less the inner's, and the
     // track, both sides together, by twice that.
-    return {rimInner,
-            rimOuter,
-            candidate.tyreInner - reference.tyreInner,
-            candidate.tyreOuter - reference.tyreOuter,
-            rimOuter - rimInner,
-            (rimOuter - rimInner) / 2,
-            riseMm};
+    return {rimInner, rimOuter, tyre, rimOuter - rimInner, (rimOuter - rimInner) / 2, riseMm};
 }
 
 TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double> rimWidth,
@@ -181,15 +299,20 @@ TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double
 {
     TyreOnWheel on{rimWidth,     offset,       commercial,  std::nullopt,
                    std::nullopt, std::nullopt, std::nullopt};
-    if (!tyre || commercial)
+    if (!tyre)
         return on;
+    if (commercial) {
+        if (rimWidth && offset)
+            on.section = SectionOf({*rimWidth, *offset}, *tyre, std::nullopt);
+        return on;
+    }
     on.rims = RimWidthsFor(tyre->width, tyre->profile);
     if (!rimWidth || !AnyRimInRange(*on.rims))
         return on;
     on.fit = RimFitOf(*on.rims, *rimWidth);
     on.widthOnRim = WidthOnRim(tyre->width, tyre->profile, *rimWidth);
     if (offset)
-        on.section = SectionOf({*rimWidth, *offset}, *tyre, *on.widthOnRim);
+        on.section = SectionOf({*rimWidth, *offset}, *tyre, on.widthOnRim);
     return on;
 }
 
@@ -320,22 +443,80 @@ bool IsWord(const std::vector<WheelToken>& t, std::size_t i, std::string_view wo
     return i < t.size() && t[i].kind == WheelToken::Word && t[i].text == word;
 }
 
-// A signed offset at token i: an optional sign, then a figure.
-std::optional<double> Offset(const std::vector<WheelToken>& t, std::size_t i)
+// A signed offset at token i: an optional sign, then a figure; with the token past it.
+std::optional<std::pair<double, std::size_t>> OffsetAt(const std::vector<WheelToken>& t,
+                                                       std::size_t i)
 {
     double sign = 1;
     if (i < t.size() && t[i].kind == WheelToken::Sign && (t[i].text == "+" || t[i].text == "-"))
         sign = t[i++].text == "-" ? -1 : 1;
     if (i < t.size() && t[i].kind == WheelToken::Figure && t[i].value < 1000)
-        return sign * t[i].value;
+        return std::pair(sign * t[i].value, i + 1);
     return std::nullopt;
 }
 
-} // namespace
+// A drilling at token i: a bolt count, an "x", a slash or a dash, and the circle; a second circle
+// after a slash, alone or with its count and "x", "5x112/114,3", "5x100/5x112". With the token
+// past it.
+std::optional<std::pair<Drilling, std::size_t>> DrillingAt(const std::vector<WheelToken>& t,
+                                                           std::size_t i)
+{
+    const auto count = [&t](std::size_t k) {
+        return k < t.size() && t[k].kind == WheelToken::Figure && !t[k].fraction
+               && kBoltsRange.Contains(t[k].value);
+    };
+    const auto circle = [&t](std::size_t k) {
+        return k < t.size() && t[k].kind == WheelToken::Figure && kPcdRange.Contains(t[k].value);
+    };
+    const auto joint = [&t](std::size_t k) {
+        return IsWord(t, k, "x") || IsSign(t, k, "/") || IsSign(t, k, "-");
+    };
+    if (!count(i) || !joint(i + 1) || !circle(i + 2))
+        return std::nullopt;
+    Drilling d{{int(t[i].value), t[i + 2].value}};
+    std::size_t end = i + 3;
+    if (IsSign(t, end, "/") && circle(end + 1) && !IsWord(t, end + 2, "x")) {
+        d.second = BoltPattern{d.first.bolts, t[end + 1].value};
+        end += 2;
+    } else if (IsSign(t, end, "/") && count(end + 1) && IsWord(t, end + 2, "x")
+               && circle(end + 3)) {
+        d.second = BoltPattern{int(t[end + 1].value), t[end + 3].value};
+        end += 4;
+    }
+    if (d.second == d.first)
+        d.second.reset();
+    return std::pair(d, end);
+}
 
-namespace {
+// The words a bore follows, "CB", "DIA", "Ø", "ML", "otwór" (with one more word, "otwór
+// centralny"), and an offset's, "ET", "IS", "offset"; each with a '=' or ':' after it, if any.
+// Gives the token past them.
+std::optional<std::size_t> AfterWords(const std::vector<WheelToken>& t, std::size_t i,
+                                      std::span<const std::string_view> words)
+{
+    if (std::none_of(words.begin(), words.end(),
+                     [&](std::string_view w) { return IsWord(t, i, w); }))
+        return std::nullopt;
+    ++i;
+    if (IsWord(t, i - 1, "otwór") || IsWord(t, i - 1, "otwor"))
+        if (i < t.size() && t[i].kind == WheelToken::Word)
+            ++i;
+    if (IsSign(t, i, "=") || IsSign(t, i, ":"))
+        ++i;
+    return i;
+}
+constexpr std::string_view kBoreWords[] = {"cb",     "dia", "\u00D8", "\u00F8",
+                                           "\u2300", "ml",  "otwór",  "otwor"};
+constexpr std::string_view kOffsetWords[] = {"et", "is", "offset"};
 
-WheelReading WheelIn(const std::vector<WheelToken>& t)
+// A value added to a list once.
+template <class T> void AddOnce(std::vector<T>& list, const T& value)
+{
+    if (std::find(list.cbegin(), list.cend(), value) == list.cend())
+        list.push_back(value);
+}
+
+WheelReading WheelIn(const std::vector<WheelToken>& t, std::vector<bool>* taken = nullptr)
 {
     const auto width = [&t](std::size_t i) {
         return i < t.size() && t[i].kind == WheelToken::Figure && t[i].value > 0
@@ -364,7 +545,11 @@ WheelReading WheelIn(const std::vector<WheelToken>& t)
                     ++k;
             }
             if (IsWord(t, k, "x"))
-                wheel.offset = Offset(t, k + 1);
+                if (const auto offset = OffsetAt(t, k + 1)) {
+                    wheel.offset = offset->first;
+                    if (taken)
+                        std::fill_n(taken->begin() + std::ptrdiff_t(k), offset->second - k, true);
+                }
             wheels.push_back(wheel);
             i = k - 1;
             continue;
@@ -380,71 +565,77 @@ WheelReading WheelIn(const std::vector<WheelToken>& t)
     if (wheels.empty()) {
         std::vector<double> widths;
         std::vector<int> diameters;
-        const auto add = [](auto& list, auto value) {
-            if (std::find(list.cbegin(), list.cend(), value) == list.cend())
-                list.push_back(value);
-        };
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (width(i) && j(i + 1) && !times(i + 2)) {
-                add(widths, t[i].value);
+                AddOnce(widths, t[i].value);
                 if (diameter(i + 2))
-                    add(diameters, int(t[i + 2].value));
+                    AddOnce(diameters, int(t[i + 2].value));
             }
             const bool inchMark =
                 IsSign(t, i + 1, "\"") || (IsSign(t, i + 1, "'") && IsSign(t, i + 2, "'"));
             if (diameter(i) && (IsWord(t, i - 1, "r") || inchMark))
-                add(diameters, int(t[i].value));
+                AddOnce(diameters, int(t[i].value));
         }
         if (widths.size() > 1 || diameters.size() > 1)
-            return {std::nullopt, WheelProblem::TwoWheels};
+            return {std::nullopt, {WheelProblem::TwoWheels}};
         if (widths.size() == 1 && diameters.size() == 1)
             wheels.push_back({widths[0], diameters[0], std::nullopt});
     }
     WheelReading reading;
     if (wheels.size() > 1) {
-        reading.problem = WheelProblem::TwoWheels;
+        reading.problems = {WheelProblem::TwoWheels};
         return reading;
     }
     if (wheels.empty())
         return reading;
     reading.wheel = wheels[0];
-    // Its bolt pattern, "5x112", and its centre bore: after "CB" or "DIA", or the figure of 50 to
-    // 80 mm right after the pattern, "5x112 57,1". Two different ones of either are no one wheel.
-    std::vector<BoltPattern> patterns;
-    std::vector<double> bores;
-    const auto bore = [&t](std::size_t i) {
-        return i < t.size() && t[i].kind == WheelToken::Figure && kBoreRange.Contains(t[i].value);
+    // Its drilling, its bore and its offset, each where the text gives one; of two that differ,
+    // none, and why. Each token read for them is noted in `taken`.
+    std::vector<Drilling> patterns;
+    std::vector<double> bores, offsets;
+    if (reading.wheel->offset)
+        offsets.push_back(*reading.wheel->offset);
+    const auto take = [taken](std::size_t from, std::size_t end) {
+        if (taken)
+            for (std::size_t k = from; k < end && k < taken->size(); ++k)
+                (*taken)[k] = true;
+    };
+    const auto bore = [&](std::size_t from, std::size_t i) {
+        if (i < t.size() && t[i].kind == WheelToken::Figure && kBoreRange.Contains(t[i].value)) {
+            AddOnce(bores, t[i].value);
+            take(from, i + 1);
+            return true;
+        }
+        return false;
     };
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const bool count =
-            t[i].kind == WheelToken::Figure && !t[i].fraction && kBoltsRange.Contains(t[i].value);
-        if (count && IsWord(t, i + 1, "x") && i + 2 < t.size()
-            && t[i + 2].kind == WheelToken::Figure && kPcdRange.Contains(t[i + 2].value)) {
-            const BoltPattern pattern{int(t[i].value), t[i + 2].value};
-            if (std::find(patterns.cbegin(), patterns.cend(), pattern) == patterns.cend())
-                patterns.push_back(pattern);
-            if (bore(i + 3)
-                && std::find(bores.cbegin(), bores.cend(), t[i + 3].value) == bores.cend())
-                bores.push_back(t[i + 3].value);
+        if (const auto drilling = DrillingAt(t, i)) {
+            AddOnce(patterns, drilling->first);
+            take(i, drilling->second);
+            i = drilling->second - 1;
+            bore(i + 1, i + 1);
+            continue;
         }
-        if ((IsWord(t, i, "cb") || IsWord(t, i, "dia")) && bore(i + 1)
-            && std::find(bores.cbegin(), bores.cend(), t[i + 1].value) == bores.cend())
-            bores.push_back(t[i + 1].value);
+        if (const auto at = AfterWords(t, i, kBoreWords); at && bore(i, *at))
+            continue;
+        if (const auto at = AfterWords(t, i, kOffsetWords))
+            if (const auto offset = OffsetAt(t, *at)) {
+                AddOnce(offsets, offset->first);
+                take(i, offset->second);
+                bore(offset->second, offset->second);
+            }
     }
-    if (patterns.size() > 1 || bores.size() > 1) {
-        reading.wheel.reset();
-        reading.problem = WheelProblem::TwoPatterns;
-        return reading;
-    }
-    if (!patterns.empty())
-        reading.wheel->pattern = patterns[0];
-    if (!bores.empty())
-        reading.wheel->bore = bores[0];
-    // Else the offset after "ET", or "IS" as German papers write it, or "offset", wherever it
-    // stands: "ET45", "ET 52,5", "ET-10", "IS50".
-    for (std::size_t i = 0; !reading.wheel->offset && i < t.size(); ++i)
-        if (IsWord(t, i, "et") || IsWord(t, i, "is") || IsWord(t, i, "offset"))
-            reading.wheel->offset = Offset(t, i + 1);
+    const auto one = [&reading](auto& list, auto& into, WheelProblem two) {
+        if (list.size() == 1)
+            into = list.front();
+        else if (list.size() > 1) {
+            into.reset();
+            reading.problems.push_back(two);
+        }
+    };
+    one(offsets, reading.wheel->offset, WheelProblem::TwoOffsets);
+    one(patterns, reading.wheel->pattern, WheelProblem::TwoPatterns);
+    one(bores, reading.wheel->bore, WheelProblem::TwoBores);
     return reading;
 }
 
@@ -461,32 +652,28 @@ std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text)
     const std::string plain = PlainText(text);
     const std::vector<TextToken> tokens = TextTokens(plain);
     const std::vector<WheelToken> t = WheelTokens(tokens);
-    const WheelReading wheel = WheelIn(t);
+    // The wheel's parts set aside, so that the tyre's reader meets only the tyre's: its drilling,
+    // bore and offset as the wheel's reader took them, each "x" with the figures either side (a
+    // width and diameter, which it would take for an inch size), a "J" with its width, and a
+    // diameter with its inch mark.
+    std::vector<bool> aside(t.size(), false);
+    const WheelReading wheel = WheelIn(t, &aside);
     if (!wheel.wheel)
         return std::nullopt;
-    // The wheel's parts set aside, so that the tyre's reader meets only the tyre's: each "x" with
-    // the figures either side (a width and diameter, a bolt pattern, which it would take for an
-    // inch size), a "J" with its width, the words before an offset or a bore with their figures,
-    // and a diameter with its inch mark.
-    std::vector<bool> aside(t.size(), false);
     const auto figure = [&t](std::size_t i) {
         return i < t.size() && t[i].kind == WheelToken::Figure;
     };
     for (std::size_t i = 0; i < t.size(); ++i) {
         const bool times = IsWord(t, i, "x") || IsWord(t, i, "jx") || IsWord(t, i, "jjx");
         const bool j = IsWord(t, i, "j") || IsWord(t, i, "jj");
-        const bool marker = IsWord(t, i, "et") || IsWord(t, i, "is") || IsWord(t, i, "offset")
-                            || IsWord(t, i, "cb") || IsWord(t, i, "dia") || IsWord(t, i, "pcd");
-        if (times || j || marker)
+        if (times || j || IsWord(t, i, "pcd"))
             aside[i] = true;
         if ((times || j) && i > 0 && figure(i - 1))
             aside[i - 1] = true;
         if (times && i > 1 && (IsWord(t, i - 1, "j") || IsWord(t, i - 1, "jj")) && figure(i - 2))
             aside[i - 2] = true;
-        if ((times || marker) && figure(i + 1))
+        if (times && figure(i + 1))
             aside[i + 1] = true;
-        if (marker && IsSign(t, i + 1, "-") && figure(i + 2))
-            aside[i + 1] = aside[i + 2] = true;
         const bool inch =
             IsSign(t, i + 1, "\"") || (IsSign(t, i + 1, "'") && IsSign(t, i + 2, "'"));
         if (figure(i) && inch)
@@ -514,7 +701,7 @@ std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text)
     const DesignationReading size = ReadDesignation(std::move(rest));
     if (!size.size || size.size->rim != wheel.wheel->diameter)
         return std::nullopt;
-    return CompleteWheel{*size.size, *wheel.wheel};
+    return CompleteWheel{*size.size, *wheel.wheel, wheel.problems, size.twoDates};
 }
 
 std::string WrittenWheel(const WheelDesignation& wheel)
@@ -533,7 +720,7 @@ std::string WrittenWheel(const WheelDesignation& wheel)
     if (wheel.offset)
         written += " ET" + figure(*wheel.offset);
     if (wheel.pattern)
-        written += ' ' + std::to_string(wheel.pattern->bolts) + 'x' + figure(wheel.pattern->pcd);
+        written += ' ' + WrittenDrilling(*wheel.pattern, ".");
     if (wheel.bore)
         written += " CB" + figure(*wheel.bore);
     return written;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace rolvant {
 
@@ -43,38 +44,64 @@ inline constexpr Range kBoreRange{50, true, 80, true};
 // were its ET less the spacer.
 inline constexpr Range kSpacerRange{0, true, 30, true};
 
-// Reads a box's text as a bolt pattern, "5x112", "5 × 114,3", with `sep` the decimal separator;
-// nullopt where it is none. Whether its figures lie in the ranges is InRange's to say.
-std::optional<BoltPattern> ReadBoltPattern(std::string_view text, std::string_view sep);
-bool InRange(const BoltPattern& pattern);
+// A wheel's drilling: its bolt pattern, and a second one where it is drilled for two, as
+// "5x112/114,3", "4x100/108" or "PCD 5x100/5x112" write it; such a wheel bolts on a car of either.
+struct Drilling
+{
+    BoltPattern first;
+    std::optional<BoltPattern> second = std::nullopt;
 
-// Whether a wheel bolts onto the car, whose own wheel (the reference's) gives its bolt pattern and
+    bool Has(const BoltPattern& pattern) const { return first == pattern || second == pattern; }
+    bool operator==(const Drilling&) const = default;
+};
+
+// Reads a box's text as a drilling: "5x112", "5 × 114,3", "5/112", "5-112", "PCD 5x112",
+// "5x100/112", "5x100/5x112", the circle's decimals after `sep`, a point or a comma, as wheels
+// write them; nullopt where it is none. Whether its figures lie in the ranges is InRange's to say.
+std::optional<Drilling> ReadBoltPattern(std::string_view text, std::string_view sep);
+bool InRange(const BoltPattern& pattern);
+bool InRange(const Drilling& drilling);
+
+// The drilling as wheels write it, with `sep`: "5x112", "5x112/114,3", "4x100/5x112".
+std::string WrittenDrilling(const Drilling& drilling, std::string_view sep);
+
+// A box's figure with the wheel's own marks about it, as a wheel's papers write them, the figure
+// read with `sep`; nullopt where the rest is no number. The minus may be an en dash or U+2212.
+// A rim's width: "6,5", "6,5J", "6,5 JJ", "6 1/2J", "6½", "6,5''" or "6,5″".
+std::optional<double> ReadRimWidth(std::string_view text, std::string_view sep);
+// An offset (ET): "42", "ET42", "ET 42", "ET+45", "ET=45", "IS42", "offset 42", "ET−10".
+std::optional<double> ReadOffset(std::string_view text, std::string_view sep);
+// A centre bore: "66,6", "CB 66,6", "DIA 66,6", "Ø 66,6", "ML 66,6", "otwór 66,6", "66,6 mm".
+std::optional<double> ReadBore(std::string_view text, std::string_view sep);
+// A spacer's thickness: "20" or "20 mm".
+std::optional<double> ReadSpacer(std::string_view text, std::string_view sep);
+
+// Whether a wheel bolts onto the car, whose own wheel (the reference's) gives its drilling and
 // its hub, the reference's bore taken as the hub's diameter: a pattern that differs at all does
-// not fit (5×114,3 is not 5×115, nor 5×112 5×110); a bore smaller than the hub does not go on it;
-// a larger one needs centring rings from the bore to the hub.
+// not fit (5×114,3 is not 5×115, nor 5×112 5×110); a wheel drilled for two fits a car of either;
+// a car whose own wheel is drilled for two has one of them, not known which, so that a wheel
+// with only one of the two may or may not fit. A bore smaller than the hub does not go on it; a
+// larger one needs centring rings from the bore to the hub.
 struct Mounting
 {
-    std::optional<bool> patternFits; // where both patterns are known
+    std::optional<bool> patternFits; // where both drillings are known and it can be told
+    bool patternUnsure = false;      // both known, but the car's own wheel drilled for two
     std::optional<bool> boreFits;    // where both bores are known: not smaller than the hub
     bool rings = false;              // the bore larger than the hub
 };
-Mounting MountingOf(const std::optional<BoltPattern>& car, const std::optional<BoltPattern>& wheel,
+Mounting MountingOf(const std::optional<Drilling>& car, const std::optional<Drilling>& wheel,
                     std::optional<double> hub, std::optional<double> bore);
 
 // What keeps a candidate's wheel from going on the car, each with its figures: a bolt pattern that
 // differs from the car's, a centre bore smaller than its hub, a rim the tyre's size does not allow.
 struct PatternDiffers
 {
-    BoltPattern car, wheel;
+    Drilling car, wheel;
 };
 struct BoreTooSmall
 {
     double hub, bore;
 };
-
-// An offset (ET) as a box's text gives it, the minus sign written as '-' or as the real one
-// (U+2212), as the box's own tooltip writes it; nullopt where it is no number.
-std::optional<double> ReadOffset(std::string_view text, std::string_view sep);
 
 // The rims a size may be mounted on, in inches, each a whole number or a half: ISO 4000-1's
 // coefficients as public calculators and Tire Rack's measuring-rim table apply them. With S the
@@ -128,23 +155,28 @@ struct Wheel
 // inward (toward the suspension) and outward (toward the wing), and the radii of the rim's edge
 // and of the tread. From the hub face a rim's inner edge lies at J · 25.4 / 2 + ET and its outer
 // edge at J · 25.4 / 2 − ET; the tyre's edges likewise with its width on the rim in place of the
-// rim's.
+// rim's, where that width is known (not for a C or LT tyre, whose maker gives it).
+struct TyreEdges
+{
+    double inner, outer;
+};
 struct WheelSection
 {
-    double rimInner, rimOuter, tyreInner, tyreOuter;
+    double rimInner, rimOuter;
+    std::optional<TyreEdges> tyre;
     double rimRadius, tyreRadius;
 };
-WheelSection SectionOf(const Wheel& wheel, const TyreFigures& tyre, double widthOnRim);
+WheelSection SectionOf(const Wheel& wheel, const TyreFigures& tyre,
+                       std::optional<double> widthOnRim);
 
 // Where the candidate's wheel and tyre stand against the reference's, in mm.
 struct WheelShift
 {
-    double rimInner;  // + closer to the suspension
-    double rimOuter;  // + further out, toward the wing
-    double tyreInner; // likewise, the tyre's own edges
-    double tyreOuter;
-    double track;        // the axle's track: −2 · ΔET
-    double trackPerSide; // each side's share of it, half
+    double rimInner;               // + closer to the suspension
+    double rimOuter;               // + further out, toward the wing
+    std::optional<TyreEdges> tyre; // likewise, the tyre's own edges, where both are known
+    double track;                  // the axle's track: −2 · ΔET
+    double trackPerSide;           // each side's share of it, half
     double
         riseMm; // the tread toward the arch: half the diameter change, as the comparison gives it
 };
@@ -165,7 +197,8 @@ struct TyreOnWheel
     std::optional<double> widthOnRim;
     std::optional<WheelSection> section;
 };
-// A commercial tyre gets none of the passenger rules: its rims and width are its maker's to give.
+// A commercial tyre gets none of the passenger rules: its rims and width on the rim are its maker's
+// to give; its rim's edges, from J and ET, are known as any wheel's.
 TyreOnWheel OnWheel(const std::optional<TyreFigures>& tyre, std::optional<double> rimWidth,
                     std::optional<double> offset, bool commercial = false);
 
@@ -203,7 +236,8 @@ enum class PressureProblem {
     BothLoadsUnknown,     // neither tyre's load index is known
     ReferenceLoadUnknown, // the reference's is not
     CandidateLoadUnknown, // the candidate's is not
-    NoSticker             // the sticker's pressure is not given
+    NoSticker,            // the sticker's pressure is not given
+    StickerNotUsed        // it is typed, but not read or beyond the program's range
 };
 
 // The need, or why there is none: exactly one of the two is present.
@@ -221,28 +255,29 @@ struct WheelDesignation
     double width;                 // inches
     int diameter;                 // inches
     std::optional<double> offset; // mm
-    std::optional<BoltPattern> pattern = std::nullopt;
+    std::optional<Drilling> pattern = std::nullopt;
     std::optional<double> bore = std::nullopt; // mm
 };
 
-// Why a text that holds a wheel is not one this reader takes: two wheels, or two bolt patterns or
-// bores.
-enum class WheelProblem { TwoWheels, TwoPatterns };
+// Why a text that holds a wheel is not one this reader takes (two wheels: two widths or
+// diameters), or why it gives none of its offset, drilling or bore (two that differ).
+enum class WheelProblem { TwoWheels, TwoOffsets, TwoPatterns, TwoBores };
 
 struct WheelReading
 {
     std::optional<WheelDesignation> wheel;
-    std::optional<WheelProblem> problem;
+    std::vector<WheelProblem> problems; // TwoWheels alone where there is no wheel
 };
 
-// Finds the one wheel a text (UTF-8) holds, among the bolt pattern ("5x112", "PCD 5×112"), the
-// centre bore ("CB 57,1"), a tyre size and other words: its width and diameter ("7,5Jx17",
-// "7.5x17", "6,5Jx16H2", a half as German papers write it, "6 1/2 J X 16 H2", "6½J x 16"; the
-// diameter first, "17x7.5", "16 x 6 1/2J"; or a width with its J and a diameter marked as one,
-// "R17 7.5J", "16'' 6.5J", "7,5J 17"), and its offset written after "ET", "IS" or "offset", or as
-// a third figure ("8Jx18x42.5"); and its bolt pattern ("5x112", "PCD 5×114,3") and centre bore
-// (after "CB", "DIA" or "otwór", or the figure of 50 to 80 mm right after the pattern). Two
-// different wheels, patterns or bores give why.
+// Finds the one wheel a text (UTF-8) holds, among the bolt pattern, the centre bore, a tyre size
+// and other words: its width and diameter ("7,5Jx17", "7.5x17", "6,5Jx16H2", a half as German
+// papers write it, "6 1/2 J X 16 H2", "6½J x 16"; the diameter first, "17x7.5", "16 x 6 1/2J"; or a
+// width with its J and a diameter marked as one, "R17 7.5J", "16'' 6.5J", "7,5J 17"); its offset
+// after "ET", "IS" or "offset", with a space, '+', '=' or ':' between ("ET 45", "ET+45", "ET=45"),
+// or as a third figure ("8Jx18x42.5"); its drilling ("5x112", "5/112", "5-112", "PCD 5×114,3",
+// "5x112/114,3", "PCD 5x100/5x112"); and its centre bore, after "CB", "DIA", "Ø", "ML" or "otwór",
+// or the figure of 50 to 80 mm right after the drilling or the offset. Two different wheels give
+// why and no wheel; two different offsets, drillings or bores give why and none of that kind.
 WheelReading ReadWheel(std::string_view text);
 
 // A tyre with its wheel, as shops sell complete wheels: "Koła 16 5x112 6,5J ET50 205/55 R16 91V",
@@ -253,6 +288,8 @@ struct CompleteWheel
 {
     Designation size;
     WheelDesignation wheel;
+    std::vector<WheelProblem> problems; // what of the wheel it gives none of, and why
+    bool twoDates = false;              // as the designation's reader gives it
 };
 std::optional<CompleteWheel> ReadCompleteWheel(std::string_view text);
 

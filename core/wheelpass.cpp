@@ -19,35 +19,30 @@ public:
         , out_(out)
     {}
 
-    // A figure where the text reads (by `read`, or as a plain number), lies in the range and goes
-    // in its steps; an empty box is not known, and not marked.
-    template <class Read>
+    // A figure where the text reads (by `read`, as the box's own marks allow), lies in the range
+    // and goes in its steps; an empty box is not known, and not marked.
+    using Read = std::optional<double> (*)(std::string_view text, std::string_view sep);
     std::optional<double> Figure(WheelBox box, const Range& range, Steps steps, Read read)
     {
         const std::string& text = in_.texts[std::size_t(box)];
         if (Blank(text))
             return Note(box, BoxUse::Empty, std::nullopt);
-        const std::optional<double> figure = read(text);
+        const std::optional<double> figure = read(text, sep_);
         const bool used = figure && range.Contains(*figure)
                           && (steps != Steps::Halves || InHalves(*figure))
                           && (steps != Steps::Whole || IsWhole(*figure));
         return Note(box, used ? BoxUse::Used : BoxUse::NotUsed, used ? figure : std::nullopt);
     }
-    std::optional<double> Figure(WheelBox box, const Range& range, Steps steps)
-    {
-        return Figure(box, range, steps,
-                      [this](const std::string& text) { return TextToNumber(text, sep_); });
-    }
 
-    std::optional<BoltPattern> Pattern(WheelBox box)
+    std::optional<Drilling> Pattern(WheelBox box)
     {
         const std::string& text = in_.texts[std::size_t(box)];
         if (Blank(text))
-            return Note(box, BoxUse::Empty, std::optional<BoltPattern>());
-        const auto pattern = ReadBoltPattern(text, sep_);
-        const bool used = pattern && InRange(*pattern);
+            return Note(box, BoxUse::Empty, std::optional<Drilling>());
+        const auto drilling = ReadBoltPattern(text, sep_);
+        const bool used = drilling && InRange(*drilling);
         return Note(box, used ? BoxUse::Used : BoxUse::NotUsed,
-                    used ? pattern : std::optional<BoltPattern>());
+                    used ? drilling : std::optional<Drilling>());
     }
 
 private:
@@ -80,6 +75,17 @@ bool OffRim(const WheelPassTyre& tyre)
 
 } // namespace
 
+std::vector<WheelBox> WheelResult::WheelUnjudged() const
+{
+    std::vector<WheelBox> boxes;
+    for (const WheelBox box :
+         {WheelBox::ReferencePattern, WheelBox::CandidatePattern, WheelBox::ReferenceBore,
+          WheelBox::CandidateBore, WheelBox::CandidateWidth})
+        if (Use(box) == BoxUse::NotUsed)
+            boxes.push_back(box);
+    return boxes;
+}
+
 bool WheelResult::AnyFigure() const
 {
     for (const BoxUse use : uses)
@@ -93,14 +99,12 @@ WheelResult WheelPass(const WheelInputs& in, std::string_view sep)
     using enum WheelBox;
     WheelResult out;
     Reader read(in, sep, out);
-    const auto offset = [sep](const std::string& text) { return ReadOffset(text, sep); };
-
-    const auto width1 = read.Figure(ReferenceWidth, kRimWidthRange, Steps::Halves);
-    const auto offset1 = read.Figure(ReferenceOffset, kOffsetRange, Steps::Halves, offset);
-    const auto width2 = read.Figure(CandidateWidth, kRimWidthRange, Steps::Halves);
-    out.candidateOffset = read.Figure(CandidateOffset, kOffsetRange, Steps::Halves, offset);
+    const auto width1 = read.Figure(ReferenceWidth, kRimWidthRange, Steps::Halves, ReadRimWidth);
+    const auto offset1 = read.Figure(ReferenceOffset, kOffsetRange, Steps::Halves, ReadOffset);
+    const auto width2 = read.Figure(CandidateWidth, kRimWidthRange, Steps::Halves, ReadRimWidth);
+    out.candidateOffset = read.Figure(CandidateOffset, kOffsetRange, Steps::Halves, ReadOffset);
     // A spacer stands the candidate's wheel out as if its ET were less by the spacer.
-    out.spacer = read.Figure(CandidateSpacer, kSpacerRange, Steps::Any);
+    out.spacer = read.Figure(CandidateSpacer, kSpacerRange, Steps::Any, ReadSpacer);
     const auto standsAt = out.candidateOffset
                               ? std::optional(*out.candidateOffset - out.spacer.value_or(0))
                               : std::nullopt;
@@ -119,18 +123,22 @@ WheelResult WheelPass(const WheelInputs& in, std::string_view sep)
 
     out.referencePattern = read.Pattern(ReferencePattern);
     out.candidatePattern = read.Pattern(CandidatePattern);
-    out.hub = read.Figure(ReferenceBore, kBoreRange, Steps::Any);
-    out.bore = read.Figure(CandidateBore, kBoreRange, Steps::Any);
+    out.hub = read.Figure(ReferenceBore, kBoreRange, Steps::Any, ReadBore);
+    out.bore = read.Figure(CandidateBore, kBoreRange, Steps::Any, ReadBore);
     out.mounting = MountingOf(out.referencePattern, out.candidatePattern, out.hub, out.bore);
 
-    out.sticker = read.Figure(Sticker, kPressureRange, Steps::Any,
-                              [sep](const std::string& text) { return ReadPressure(text, sep); });
+    out.sticker = read.Figure(Sticker, kPressureRange, Steps::Any, ReadPressure);
     const std::string& sticker = in.texts[std::size_t(Sticker)];
     out.stickerWithUnit = ReadPressure(sticker, sep) && !TextToNumber(sticker, sep);
-    // A tyre pasted without a designation is one whose load index is not known.
-    if (in.reference.figures && in.candidate.figures)
+    // A tyre pasted without a designation is one whose load index is not known; a sticker typed
+    // but not used is no sticker, and says so.
+    if (in.reference.figures && in.candidate.figures) {
         out.pressure = NeededPressure(in.reference.pasted.value_or(Designation{}), out.sticker,
                                       in.candidate.pasted.value_or(Designation{}));
+        if (out.pressure->problem == PressureProblem::NoSticker
+            && out.Use(Sticker) == BoxUse::NotUsed)
+            out.pressure->problem = PressureProblem::StickerNotUsed;
+    }
 
     if (out.reference.section && out.candidate.section && in.riseMm)
         out.shift = ShiftOf(*out.reference.section, *out.candidate.section, *in.riseMm);
@@ -138,12 +146,8 @@ WheelResult WheelPass(const WheelInputs& in, std::string_view sep)
     const auto whole = [](std::optional<double> x) {
         return x ? std::optional(int(*x)) : std::nullopt;
     };
-    const auto speed =
-        read.Figure(TopSpeed, kTopSpeedRange, Steps::Whole,
-                    [sep](const std::string& text) { return ReadTopSpeed(text, sep); });
-    const auto axle =
-        read.Figure(AxleLoad, kAxleLoadRange, Steps::Whole,
-                    [sep](const std::string& text) { return ReadAxleLoad(text, sep); });
+    const auto speed = read.Figure(TopSpeed, kTopSpeedRange, Steps::Whole, ReadTopSpeed);
+    const auto axle = read.Figure(AxleLoad, kAxleLoadRange, Steps::Whole, ReadAxleLoad);
     if (!out.TopSpeedUnread() && !out.AxleUnread()) {
         out.car = {whole(speed), whole(axle)};
         out.referenceOnCar = LoadForCar(in.reference.pasted, out.car);

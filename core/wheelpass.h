@@ -70,7 +70,7 @@ struct WheelResult
 {
     std::array<BoxUse, kWheelBoxCount> uses{};
     TyreOnWheel reference, candidate;
-    std::optional<BoltPattern> referencePattern, candidatePattern;
+    std::optional<Drilling> referencePattern, candidatePattern;
     std::optional<double> hub, bore;       // the reference's bore, the car's hub; the candidate's
     std::optional<double> candidateOffset; // as typed, before the spacer stands it out
     std::optional<double> spacer;          // between the hub and the candidate's wheel, mm
@@ -94,6 +94,10 @@ struct WheelResult
     // Whether a car's figure was typed but not read or taken.
     bool TopSpeedUnread() const { return Use(WheelBox::TopSpeed) == BoxUse::NotUsed; }
     bool AxleUnread() const { return Use(WheelBox::AxleLoad) == BoxUse::NotUsed; }
+    // The boxes typed but not used whose figure could have kept the candidate's wheel off the car
+    // (the drillings, the bores, the candidate's rim width): while any is, the wheel is not
+    // judged in full, and the verdict says so.
+    std::vector<WheelBox> WheelUnjudged() const;
     // Whether any wheel or car figure is taken.
     bool AnyFigure() const;
 };

@@ -333,9 +333,21 @@ void TestDesignation::productionDate_data()
     QTest::newRow("week 00, kept for its age to refuse") << "DOT 0019"
                                                          << "week 0 2019 0019"
                                                          << "";
-    QTest::newRow("the first date of two") << "DOT 2319 DOT 2420"
-                                           << "week 23 2019 2319"
-                                           << "";
+    QTest::newRow("two dates that differ are neither") << "DOT 2319 DOT 2420"
+                                                       << "two"
+                                                       << "";
+    QTest::newRow("a DOT code and a shop's date that differ") << "DOT 2319, data produkcji 24/2020"
+                                                              << "two"
+                                                              << "";
+    QTest::newRow("the same date twice") << "DOT 2319 data produkcji 23/2019"
+                                         << "week 23 2019 2319"
+                                         << "";
+    QTest::newRow("a year that agrees with the week") << "rok produkcji 2019 DOT 2319"
+                                                      << "week 23 2019 2319"
+                                                      << "";
+    QTest::newRow("a year that does not") << "DOT 2319 rok produkcji 2020"
+                                          << "two"
+                                          << "";
     // The date's words and figures are no size's, nor marks.
     QTest::newRow("a C in the DOT code is no commercial tyre") << "205/55 R16 91V DOT 4C 2B 2319"
                                                                << "week 23 2019 2319"
@@ -365,6 +377,9 @@ void TestDesignation::productionDate()
     if (!size.isEmpty())
         QCOMPARE(QString::fromStdString(rolvant::WrittenDesignation(*reading.size)), size);
     QString read;
+    QCOMPARE(reading.twoDates, date == u"two");
+    if (reading.twoDates)
+        read = QStringLiteral("two");
     if (const auto& made = reading.size->made) {
         using Form = rolvant::ProductionDate::Form;
         const QString code = QString::fromStdString(made->code);

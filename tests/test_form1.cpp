@@ -43,6 +43,7 @@ private slots:
     void copiedLoadAndSpeed();
     void productionDate_data();
     void productionDate();
+    void aLaterPasteSaysAllThereIs();
     void copiedProductionDate();
     void verdictOpensWithTheWorst_data();
     void verdictOpensWithTheWorst();
@@ -894,6 +895,28 @@ void TestForm1::productionDate()
     // Typed over, the tyre is no longer the pasted one, and its date goes with it.
     TypeOver(box(4), QStringLiteral("195"));
     QVERIFY(!box(8)->toolTip().contains(QStringLiteral("Wyprodukowana")));
+}
+
+// A paste says all there is of it: a later paste into the same box that reads its date takes an
+// earlier paste's note away, though the figures it fills are the same; one with two dates that
+// differ reads neither, and says why.
+void TestForm1::aLaterPasteSaysAllThereIs()
+{
+    form_->SetToday(QDate(2027, 1, 2));
+    Paste(box(2), QStringLiteral("205/55 R16 91V DOT 0019"));
+    QVERIFY2(box(2)->toolTip().contains(QStringLiteral("DOT 0019 to nie data produkcji")),
+             qPrintable(box(2)->toolTip()));
+    Paste(box(2), QStringLiteral("205/55 R16 91V DOT 2319"));
+    QVERIFY2(!box(2)->toolTip().contains(QStringLiteral("DOT 0019")),
+             qPrintable(box(2)->toolTip()));
+    QVERIFY(box(8)->toolTip().contains(QStringLiteral("Wyprodukowana w 23. tygodniu 2019 r.")));
+    Paste(box(2), QStringLiteral("205/55 R16 91V DOT 2319, DOT 2420"));
+    QVERIFY2(box(2)->toolTip().endsWith(QStringLiteral(
+                 "Wklejony tekst podaje dwie różne daty produkcji, więc żadnej nie odczytano; "
+                 "wiek opony podaje kod DOT na jej boku.")),
+             qPrintable(box(2)->toolTip()));
+    QVERIFY2(!box(8)->toolTip().contains(QStringLiteral("Wyprodukowana")),
+             qPrintable(box(8)->toolTip()));
 }
 
 // "Kopiuj wszystkie wyniki" gives each tyre's DOT date, its age and whether it is new.

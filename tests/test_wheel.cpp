@@ -1,3 +1,4 @@
+#include "meaning.h"
 #include "service.h"
 #include "testsupport.h"
 #include "wheel.h"
@@ -36,10 +37,13 @@ private slots:
     void neededPressure();
     void readsPatternAndBore_data();
     void readsPatternAndBore();
+    void leavesOutTwoOfAKind_data();
+    void leavesOutTwoOfAKind();
     void mounting();
     void readsCompleteWheels_data();
     void readsCompleteWheels();
-    void readsOffset();
+    void readsMarks_data();
+    void readsMarks();
     void readsPressure_data();
     void readsPressure();
     void readsWheels_data();
@@ -147,7 +151,9 @@ void TestWheel::section()
     // 88,9 + 45 mm in, its outer 88,9 − 45 mm out, and the tyre's 104,25 ± 45.
     const rolvant::WheelSection s = rolvant::SectionOf({7, 45}, {16, 205, 55}, 208.5);
     QStringList shown;
-    for (double x : {s.rimInner, s.rimOuter, s.tyreInner, s.tyreOuter, s.rimRadius, s.tyreRadius})
+    QVERIFY(s.tyre);
+    for (double x :
+         {s.rimInner, s.rimOuter, s.tyre->inner, s.tyre->outer, s.rimRadius, s.tyreRadius})
         shown << QString::fromStdString(rolvant::TwoDecimals(x, ","));
     QCOMPARE(shown.join(u' '), QStringLiteral("133,90 43,90 149,25 59,25 203,20 315,95"));
 }
@@ -166,9 +172,20 @@ void TestWheel::onWheel()
     QCOMPARE(noOffset.fit, std::optional(rolvant::RimFit::TooWide));
     QVERIFY(noOffset.widthOnRim && !noOffset.section);
     const auto whole = rolvant::OnWheel(tyre, 7.0, 45.0);
-    QVERIFY(whole.section);
-    QVERIFY_EXACT(whole.section->tyreOuter,
-                  rolvant::SectionOf({7, 45}, tyre, *whole.widthOnRim).tyreOuter);
+    QVERIFY(whole.section && whole.section->tyre);
+    QVERIFY_EXACT(whole.section->tyre->outer,
+                  rolvant::SectionOf({7, 45}, tyre, *whole.widthOnRim).tyre->outer);
+    // A C tyre: its rims and its width on the rim are its maker's, but its rim's edges stand
+    // where J and ET put them, so that a C pair's track is known.
+    const auto commercial = rolvant::OnWheel(tyre, 7.0, 45.0, true);
+    QVERIFY(!commercial.rims && !commercial.fit && !commercial.widthOnRim);
+    QVERIFY(commercial.section && !commercial.section->tyre);
+    QVERIFY_EXACT(commercial.section->rimInner, whole.section->rimInner);
+    QVERIFY_EXACT(commercial.section->rimOuter, whole.section->rimOuter);
+    const auto track =
+        rolvant::ShiftOf(*commercial.section, *rolvant::OnWheel(tyre, 7.0, 35.0, true).section, 0);
+    QVERIFY(!track.tyre);
+    QCOMPARE(rolvant::Tenths(track.track, ","), "20");
 }
 
 void TestWheel::shift_data()
@@ -203,7 +220,8 @@ void TestWheel::shift()
         rolvant::ShiftOf(rolvant::SectionOf({wheels[0], wheels[1]}, tyre, tyres[0]),
                          rolvant::SectionOf({wheels[2], wheels[3]}, tyre, tyres[1]), rise);
     QStringList shown;
-    for (double x : {s.rimInner, s.rimOuter, s.tyreInner, s.tyreOuter, s.track, s.riseMm})
+    QVERIFY(s.tyre);
+    for (double x : {s.rimInner, s.rimOuter, s.tyre->inner, s.tyre->outer, s.track, s.riseMm})
         shown << QString::fromStdString(rolvant::TwoDecimals(x, ",", true));
     QCOMPARE(shown.join(u' '), shift);
 }
@@ -312,21 +330,41 @@ void TestWheel::neededPressure()
 void TestWheel::readsPatternAndBore_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("pattern"); // "5 112", "" for none
+    QTest::addColumn<QString>("pattern"); // as written out, "5x112", "" for none
     QTest::addColumn<double>("bore");     // 0 for none
     QTest::newRow("a shop's line") << "Felga aluminiowa 7,5Jx17 ET45 5x112 57,1"
-                                   << "5 112" << 57.1;
+                                   << "5x112" << 57.1;
     QTest::newRow("PCD and CB") << "ET35 PCD 5\u00D7114,3 CB 66,1 8Jx18"
-                                << "5 114.3" << 66.1;
+                                << "5x114.3" << 66.1;
     QTest::newRow("DIA") << "6,5Jx16 ET50 4x100 DIA 60,1"
-                         << "4 100" << 60.1;
+                         << "4x100" << 60.1;
     QTest::newRow("neither") << "7Jx16 ET45"
                              << "" << 0.0;
     QTest::newRow("a figure after the pattern beyond a bore's range") << "7Jx16 5x112 45"
-                                                                      << "5 112" << 0.0;
+                                                                      << "5x112" << 0.0;
+    QTest::newRow("drilled for two, its bore after") << "7Jx17 ET40 5x112/114,3 66,6"
+                                                     << "5x112/114.3" << 66.6;
+    QTest::newRow("drilled for two, each whole") << "7Jx16 ET45 PCD 5x100/5x112 CB57.1"
+                                                 << "5x100/112" << 57.1;
+    QTest::newRow("drilled for two counts") << "6Jx15 ET38 4x100/5x100"
+                                            << "4x100/5x100" << 0.0;
+    QTest::newRow("a slash") << "6Jx15 ET38 5/112"
+                             << "5x112" << 0.0;
+    QTest::newRow("a dash") << "6Jx15 ET38 5-112"
+                            << "5x112" << 0.0;
+    QTest::newRow("otwór") << "6,5Jx16 ET50 5x112 otwór 57,1"
+                           << "5x112" << 57.1;
+    QTest::newRow("otwór centralny") << "6,5Jx16 ET50 5x112 otwór centralny: 57,1"
+                                     << "5x112" << 57.1;
+    QTest::newRow("Ø") << "6,5Jx16 ET50 5x112 \u00D866,6"
+                       << "5x112" << 66.6;
+    QTest::newRow("ML") << "6,5Jx16 ET50 5x112 ML 57,1"
+                        << "5x112" << 57.1;
+    QTest::newRow("after the ET") << "6,5Jx16 5x112 ET50 57,1"
+                                  << "5x112" << 57.1;
 }
 
-// A pasted wheel's bolt pattern and bore, into their boxes; written out, they read back.
+// A pasted wheel's drilling and bore, into their boxes; written out, they read back.
 void TestWheel::readsPatternAndBore()
 {
     QFETCH(QString, text);
@@ -334,11 +372,11 @@ void TestWheel::readsPatternAndBore()
     QFETCH(double, bore);
     const auto read = ReadWheel(text.toStdString());
     QVERIFY(read.wheel);
-    QCOMPARE(read.wheel->pattern.has_value(), !pattern.isEmpty());
-    if (read.wheel->pattern) {
-        QCOMPARE(read.wheel->pattern->bolts, pattern.section(u' ', 0, 0).toInt());
-        QVERIFY_EXACT(read.wheel->pattern->pcd, pattern.section(u' ', 1).toDouble());
-    }
+    QVERIFY(read.problems.empty());
+    QCOMPARE(read.wheel->pattern
+                 ? QString::fromStdString(rolvant::WrittenDrilling(*read.wheel->pattern, "."))
+                 : QString(),
+             pattern);
     QCOMPARE(read.wheel->bore.has_value(), bore != 0);
     if (read.wheel->bore)
         QVERIFY_EXACT(*read.wheel->bore, bore);
@@ -348,29 +386,89 @@ void TestWheel::readsPatternAndBore()
     QCOMPARE(again.wheel->bore, read.wheel->bore);
 }
 
+void TestWheel::leavesOutTwoOfAKind_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wheel"); // as written out, without what is left out
+    QTest::addColumn<QList<int>>("problems");
+    using enum rolvant::WheelProblem;
+    QTest::newRow("two offsets") << "7Jx16 ET45 ET50 5x112"
+                                 << "7Jx16 5x112" << QList<int>{int(TwoOffsets)};
+    QTest::newRow("a third figure and an ET") << "8Jx18x42.5 ET35"
+                                              << "8Jx18" << QList<int>{int(TwoOffsets)};
+    QTest::newRow("the same offset twice") << "7Jx16 ET45 IS45"
+                                           << "7Jx16 ET45" << QList<int>{};
+    QTest::newRow("two bolt patterns") << "7Jx16 ET45 5x112 lub 5x100"
+                                       << "7Jx16 ET45" << QList<int>{int(TwoPatterns)};
+    QTest::newRow("two bores") << "7Jx16 ET45 5x112 CB 57,1 DIA 66,6"
+                               << "7Jx16 ET45 5x112" << QList<int>{int(TwoBores)};
+    QTest::newRow("two of each") << "7Jx16 ET45 ET40 5x112 4x100 CB 57,1 CB 60,1"
+                                 << "7Jx16"
+                                 << QList<int>{int(TwoOffsets), int(TwoPatterns), int(TwoBores)};
+}
+
+// Of two offsets, drillings or bores that differ, a paste fills none of that kind, and says why.
+void TestWheel::leavesOutTwoOfAKind()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, wheel);
+    QFETCH(QList<int>, problems);
+    const auto read = ReadWheel(text.toStdString());
+    QVERIFY(read.wheel);
+    QCOMPARE(QString::fromStdString(rolvant::WrittenWheel(*read.wheel)), wheel);
+    QList<int> found;
+    for (const auto problem : read.problems)
+        found << int(problem);
+    QCOMPARE(found, problems);
+}
+
 void TestWheel::mounting()
 {
     using rolvant::BoltPattern;
+    using rolvant::Drilling;
     const auto pattern = [](const char* text) { return rolvant::ReadBoltPattern(text, ","); };
-    // Written as wheels are, spaced or not, with × or a slash; and not.
-    QCOMPARE(pattern("5x112"), std::optional(BoltPattern{5, 112}));
-    QCOMPARE(pattern(" 5 \u00D7 114,3 "), std::optional(BoltPattern{5, 114.3}));
-    QCOMPARE(pattern("4/100"), std::optional(BoltPattern{4, 100}));
+    // Written as wheels are, spaced or not, with ×, a slash or a dash, after "PCD"; the circle's
+    // decimals with the separator or a point, as wheels write them; and not.
+    QCOMPARE(pattern("5x112"), std::optional(Drilling{{5, 112}}));
+    QCOMPARE(pattern(" 5 \u00D7 114,3 "), std::optional(Drilling{{5, 114.3}}));
+    QCOMPARE(pattern("5x114.3"), std::optional(Drilling{{5, 114.3}}));
+    QCOMPARE(pattern("4/100"), std::optional(Drilling{{4, 100}}));
+    QCOMPARE(pattern("5-112"), std::optional(Drilling{{5, 112}}));
+    QCOMPARE(pattern("PCD 5x112"), std::optional(Drilling{{5, 112}}));
+    QCOMPARE(pattern("5x100/112"), std::optional(Drilling{{5, 100}, BoltPattern{5, 112}}));
+    QCOMPARE(pattern("5x112/114,3"), std::optional(Drilling{{5, 112}, BoltPattern{5, 114.3}}));
+    QCOMPARE(pattern("PCD 5x100/5x112"), std::optional(Drilling{{5, 100}, BoltPattern{5, 112}}));
+    QCOMPARE(pattern("4x100/5x112"), std::optional(Drilling{{4, 100}, BoltPattern{5, 112}}));
     QVERIFY(!pattern("5x"));
     QVERIFY(!pattern("x112"));
     QVERIFY(!pattern("5,5x112"));
+    QVERIFY(!pattern("5x100/"));
+    QVERIFY(!pattern("5x100/112/120"));
     QVERIFY(!rolvant::InRange(*pattern("2x112")));
     QVERIFY(!rolvant::InRange(*pattern("5x97")));
+    QVERIFY(!rolvant::InRange(*pattern("5x112/97")));
     QVERIFY(rolvant::InRange(*pattern("10x205")));
-    // Never close enough: a pattern fits only as the same.
+    // Written out, each reads back.
+    for (const char* text : {"5x112", "5x112/114,3", "4x100/5x112"})
+        QCOMPARE(pattern(rolvant::WrittenDrilling(*pattern(text), ",").c_str()), pattern(text));
+    // Never close enough: a pattern fits only as the same; a wheel drilled for two fits a car of
+    // either; a car whose own wheel is drilled for two may have either, so that only a wheel
+    // drilled for both is sure to fit it.
     const auto fits = [&pattern](const char* car, const char* wheel) {
-        return *rolvant::MountingOf(pattern(car), pattern(wheel), std::nullopt, std::nullopt)
-                    .patternFits;
+        return rolvant::MountingOf(pattern(car), pattern(wheel), std::nullopt, std::nullopt);
     };
-    QVERIFY(fits("5x112", "5x112"));
-    QVERIFY(!fits("5x114,3", "5x115"));
-    QVERIFY(!fits("5x112", "5x110"));
-    QVERIFY(!fits("5x112", "4x112"));
+    QVERIFY(*fits("5x112", "5x112").patternFits);
+    QVERIFY(!*fits("5x114,3", "5x115").patternFits);
+    QVERIFY(!*fits("5x112", "5x110").patternFits);
+    QVERIFY(!*fits("5x112", "4x112").patternFits);
+    QVERIFY(*fits("5x112", "5x112/114,3").patternFits);
+    QVERIFY(*fits("5x114,3", "5x112/114,3").patternFits);
+    QVERIFY(!*fits("5x100", "5x112/114,3").patternFits);
+    QVERIFY(*fits("5x112/114,3", "5x114,3/112").patternFits);
+    QVERIFY(!fits("5x112/114,3", "5x112").patternFits
+            && fits("5x112/114,3", "5x112").patternUnsure);
+    QVERIFY(!*fits("5x112/114,3", "5x100").patternFits);
+    QVERIFY(!fits("5x112", "5x112").patternUnsure);
     // A bore: as the hub, larger with rings, or smaller and not on at all.
     const auto bore = [](double hub, double bore) {
         return rolvant::MountingOf(std::nullopt, std::nullopt, hub, bore);
@@ -413,14 +511,66 @@ void TestWheel::readsCompleteWheels()
                  complete);
 }
 
-// An offset with the real minus sign, as the box's tooltip writes its range.
-void TestWheel::readsOffset()
+void TestWheel::readsMarks_data()
 {
-    QCOMPARE(rolvant::ReadOffset("\u221210", ","), std::optional(-10.0));
-    QCOMPARE(rolvant::ReadOffset(" \u221252,5", ","), std::optional(-52.5));
-    QCOMPARE(rolvant::ReadOffset("-10", ","), std::optional(-10.0));
-    QCOMPARE(rolvant::ReadOffset("45", ","), std::optional(45.0));
-    QVERIFY(!rolvant::ReadOffset("\u2212", ","));
+    QTest::addColumn<QString>("box");    // which box's reader
+    QTest::addColumn<QString>("text");   // comma locale
+    QTest::addColumn<QString>("figure"); // as read, in the C locale; "" for none
+    const auto row = [](const char* name, const char* box, const char* text, const char* figure) {
+        QTest::newRow(name) << box << QString::fromUtf8(text) << figure;
+    };
+    row("width plain", "width", "6,5", "6.5");
+    row("width with J", "width", "6,5J", "6.5");
+    row("width with JJ, spaced", "width", " 7 JJ ", "7");
+    row("width, a half in figures", "width", "6 1/2J", "6.5");
+    row("width, the half sign", "width", "6\u00BD", "6.5");
+    row("width in inches", "width", "6,5''", "6.5");
+    row("width, the inch sign", "width", "7\u2033", "7");
+    row("an inch mark on a diameter reads, for the range to refuse", "width", "16''", "16");
+    row("width, two marks", "width", "6,5J''", "");
+    row("width, a half alone", "width", "1/2J", "");
+    row("width, a point in a comma locale", "width", "6.5J", "");
+    row("offset plain", "offset", "45", "45");
+    row("offset, the real minus", "offset", "\u221210", "-10");
+    row("offset, an en dash", "offset", "\u201352,5", "-52.5");
+    row("offset ET glued", "offset", "ET42", "42");
+    row("offset ET spaced", "offset", "ET 42", "42");
+    row("offset ET with a plus", "offset", "ET+45", "45");
+    row("offset ET with an equals sign", "offset", "et=45", "45");
+    row("offset ET negative", "offset", "ET-10", "-10");
+    row("offset IS", "offset", "IS42", "42");
+    row("offset in words", "offset", "offset 42", "42");
+    row("offset in mm", "offset", "42 mm", "42");
+    row("offset, the minus alone", "offset", "\u2212", "");
+    row("offset, ET alone", "offset", "ET", "");
+    row("offset, two figures", "offset", "ET 42 45", "");
+    row("bore plain", "bore", "66,6", "66.6");
+    row("bore CB", "bore", "CB 66,6", "66.6");
+    row("bore, the diameter sign", "bore", "\u00D8 66,6", "66.6");
+    row("bore, the small diameter sign", "bore", "\u00F866,6", "66.6");
+    row("bore in mm", "bore", "66,6 mm", "66.6");
+    row("bore DIA with a colon", "bore", "DIA: 57,1", "57.1");
+    row("bore, otwór", "bore", "Otwór 57,1mm", "57.1");
+    row("bore, a unit alone", "bore", "mm", "");
+    row("spacer in mm", "spacer", "20 mm", "20");
+    row("spacer, no ET mark", "spacer", "ET20", "");
+}
+
+// Each wheel box reads its figure with the marks wheels are written with, and nothing more.
+void TestWheel::readsMarks()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, figure);
+    using Read = std::optional<double> (*)(std::string_view, std::string_view);
+    const Read read = box == u"width"    ? rolvant::ReadRimWidth
+                      : box == u"offset" ? rolvant::ReadOffset
+                      : box == u"bore"   ? rolvant::ReadBore
+                                         : rolvant::ReadSpacer;
+    const auto got = read(text.toStdString(), ",");
+    QCOMPARE(got.has_value(), !figure.isEmpty());
+    if (got)
+        QVERIFY_EXACT(*got, figure.toDouble());
 }
 
 void TestWheel::readsPressure_data()
@@ -513,10 +663,12 @@ void TestWheel::readsWheels_data()
                                            << "";
     QTest::newRow("two widths for one diameter") << "R17 7,5J lub 8J"
                                                  << "two";
-    QTest::newRow("two bolt patterns") << "7Jx16 ET45 5x112 lub 5x100"
-                                       << "two";
-    QTest::newRow("two bores") << "7Jx16 ET45 5x112 CB 57,1 DIA 66,6"
-                               << "two";
+    QTest::newRow("ET spaced") << "7Jx16 ET 45"
+                               << "7 16 45";
+    QTest::newRow("ET with a plus") << "7Jx16 ET+45"
+                                    << "7 16 45";
+    QTest::newRow("ET with an equals sign") << "7Jx16 ET=45"
+                                            << "7 16 45";
 }
 
 void TestWheel::readsWheels()
@@ -524,7 +676,7 @@ void TestWheel::readsWheels()
     QFETCH(QString, text);
     QFETCH(QString, wheel);
     const rolvant::WheelReading read = ReadWheel(text.toStdString());
-    QCOMPARE(read.problem.has_value(), wheel == u"two");
+    QCOMPARE(read.problems == std::vector{rolvant::WheelProblem::TwoWheels}, wheel == u"two");
     if (wheel.isEmpty() || wheel == u"two") {
         QVERIFY(!read.wheel);
         return;

@@ -46,6 +46,8 @@ private slots:
     void screenReader();
     void car_data();
     void car();
+    void aWheelFigureNotUsed();
+    void drilledForTwo();
     void axleWhereFound();
     void carRowsCopied();
     void requiredForTheCar();
@@ -405,9 +407,40 @@ void TestWheelPage::badInput_data()
     QTest::newRow("a lone minus: half typed") << "candidateOffset"
                                               << "-"
                                               << "no number";
-    QTest::newRow("a unit typed with it") << "referenceWidth"
-                                          << "7J"
-                                          << "no number";
+    QTest::newRow("a unit the box does not take") << "referenceWidth"
+                                                  << "7 cali"
+                                                  << "no number";
+    // Each box takes the marks its figure is written with on wheels.
+    QTest::newRow("a width with its J") << "referenceWidth"
+                                        << "6,5J"
+                                        << "";
+    QTest::newRow("a width with a half") << "candidateWidth"
+                                         << "6\u00BD"
+                                         << "";
+    QTest::newRow("a width of 16 inches: beyond") << "candidateWidth"
+                                                  << "16''"
+                                                  << "limit";
+    QTest::newRow("an ET with its mark") << "candidateOffset"
+                                         << "ET42"
+                                         << "";
+    QTest::newRow("an ET, negative") << "referenceOffset"
+                                     << "ET-10"
+                                     << "";
+    QTest::newRow("a bore with CB") << "referenceBore"
+                                    << "CB 66,6"
+                                    << "";
+    QTest::newRow("a bore with its unit") << "candidateBore"
+                                          << "\u00D8 57,1 mm"
+                                          << "";
+    QTest::newRow("a drilling with a point") << "referencePattern"
+                                             << "5x114.3"
+                                             << "";
+    QTest::newRow("a wheel drilled for two") << "candidatePattern"
+                                             << "5x100/112"
+                                             << "";
+    QTest::newRow("drilled for two, one beyond") << "candidatePattern"
+                                                 << "5x112/97"
+                                                 << "limit";
     QTest::newRow("empty: not known") << "referenceWidth"
                                       << ""
                                       << "";
@@ -627,9 +660,17 @@ void TestWheelPage::aWheelForAnotherRim()
     Paste(width, QStringLiteral("7Jx13 ET35 i 6Jx13 ET40"));
     QVERIFY2(width->toolTip().contains(QStringLiteral("więcej niż jedną felgę")),
              qPrintable(width->toolTip()));
+    // Two drillings: the wheel is filled without either, and the box pasted into says why.
     Paste(width, QStringLiteral("6Jx13 ET35 4x100 lub 4x108"));
+    QCOMPARE(width->text(), QStringLiteral("6"));
     QVERIFY(In(window, "candidatePattern")->text().isEmpty());
-    QVERIFY2(width->toolTip().contains(QStringLiteral("więcej niż jeden rozstaw śrub")),
+    QVERIFY2(width->toolTip().contains(QStringLiteral("Nie wpisano rozstawu śrub: wklejony tekst "
+                                                      "podaje po dwie różne wartości")),
+             qPrintable(width->toolTip()));
+    // A later paste that gives one of each says nothing of the earlier one.
+    Paste(width, QStringLiteral("6Jx13 ET35 4x100"));
+    QCOMPARE(In(window, "candidatePattern")->text(), QStringLiteral("4x100"));
+    QVERIFY2(!width->toolTip().contains(QStringLiteral("Nie wpisano")),
              qPrintable(width->toolTip()));
 }
 
@@ -665,13 +706,22 @@ void TestWheelPage::commercialTyre()
     Paste(box(1), QStringLiteral("Opona dostawcza 215/65 R16C 109/107T"));
     CompanionWindow* window = Open();
     QVERIFY(window);
-    Type(window, {"referenceWidth=6,5", "referenceOffset=50"});
+    // Its rim's edges and the track come from J and ET, as any wheel's; the tyre's edges are
+    // its maker's to give.
+    Type(window,
+         {"referenceWidth=6,5", "referenceOffset=50", "candidateWidth=6,5", "candidateOffset=45"});
     QCOMPARE(Lines(window, "referenceLines"),
              QStringLiteral("Felgi dla 215/65 R16C podaje lista producenta opony; norma ISO "
-                            "4000-1, z której program liczy felgi, dotyczy opon osobowych."));
-    QVERIFY2(Lines(window, "pairLines")
-                 .contains(QStringLiteral("program nie zna szerokości opony C na feldze")),
-             qPrintable(Lines(window, "pairLines")));
+                            "4000-1, z której program liczy felgi, dotyczy opon osobowych.\n"
+                            "Wewnętrzna krawędź felgi 132#6 mm od piasty, zewnętrzna 32#6 mm")
+                 .replace(u'#', QString::fromStdString(sep_)));
+    const QStringList pair = Lines(window, "pairLines").split(u'\n');
+    QVERIFY2(pair.contains(QStringLiteral("Krawędzie opony: szerokość opony C na feldze podaje "
+                                          "producent opony, więc program ich nie liczy")),
+             qPrintable(pair.join(u'\n')));
+    QVERIFY2(pair.contains(QStringLiteral("Rozstaw kół na osi: szerszy o 10 mm, po 5 mm na "
+                                          "stronę")),
+             qPrintable(pair.join(u'\n')));
 }
 
 // A spacer stands the candidate's wheel out as if its ET were less by it, and the lines say what
@@ -1071,6 +1121,49 @@ void TestWheelPage::car()
     // Emptied again, the car judges nothing.
     Type(window, {"topSpeed=", "axleLoad="});
     QVERIFY(!box(9)->toolTip().contains(QStringLiteral("na koło przypada")));
+}
+
+// A wheel's figure typed but not used, where it could have kept the wheel off the car, never
+// passes for one that goes on: the main verdict and the companion's say the wheel was not judged
+// in full, and which box; a sticker not used, that no pressure was worked out from it.
+void TestWheelPage::aWheelFigureNotUsed()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    Paste(box(2), QStringLiteral("205/55 R16 91V"));
+    CompanionWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"referencePattern=5x112", "candidatePattern=5x11z", "referencePressure=2,3 atm"});
+    const QString line = QStringLiteral(
+        "Nie oceniono w pełni, czy felga Tarkonu pasuje: nie użyto wpisanego rozstawu śrub Tarkonu "
+        "(zob. podpowiedź pola w oknie „Ocena i szczegóły”).");
+    QVERIFY2(box(9)->toolTip().split(u'\n').contains(line), qPrintable(box(9)->toolTip()));
+    QVERIFY2(Lines(window, "verdict").contains(line), qPrintable(Lines(window, "verdict")));
+    QVERIFY2(Lines(window, "pressureLine")
+                 .startsWith(QStringLiteral("Ciśnienie: nie użyto wpisanego ciśnienia z naklejki")),
+             qPrintable(Lines(window, "pressureLine")));
+    // Read, the wheel is judged, and the line goes.
+    Type(window, {"candidatePattern=5x100"});
+    QVERIFY2(box(9)->toolTip().startsWith(
+                 QStringLiteral("Nie pasuje: rozstaw śrub 5×100, a samochód ma 5×112.")),
+             qPrintable(box(9)->toolTip()));
+    QVERIFY(!box(9)->toolTip().contains(QStringLiteral("Nie oceniono")));
+}
+
+// A wheel drilled for two patterns bolts on a car of either; a car whose own wheel is drilled for
+// two may not take a wheel drilled for one of them, and the lines say so.
+void TestWheelPage::drilledForTwo()
+{
+    CompanionWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"referencePattern=5x114,3", "candidatePattern=5x112/114,3"});
+    QVERIFY(!box(9)->toolTip().contains(QStringLiteral("rozstaw śrub")));
+    Type(window, {"referencePattern=5x112/114,3", "candidatePattern=5x112"});
+    QVERIFY2(Lines(window, "pairLines")
+                 .startsWith(QStringLiteral("Nie wiadomo, czy felga pasuje: rozstaw śrub 5×112, a "
+                                            "felga samochodu ma 5×112/114#3, nawiercona na dwa "
+                                            "rozstawy")
+                                 .replace(u'#', QString::fromStdString(sep_))),
+             qPrintable(Lines(window, "pairLines")));
 }
 
 // The axle box, while empty, says where its figure is found, and that a quarter of the total

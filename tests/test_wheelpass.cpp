@@ -1,3 +1,4 @@
+#include "meaning.h"
 #include "testsupport.h"
 #include "wheelpass.h"
 
@@ -76,6 +77,10 @@ private slots:
     void pressureNeedsBothTyres();
     void aCarFigureNotReadJudgesNothing_data();
     void aCarFigureNotReadJudgesNothing();
+    void aWheelFigureNotUsedIsSaid_data();
+    void aWheelFigureNotUsedIsSaid();
+    void aStickerNotUsed();
+    void aCommercialPairStands();
 };
 
 void TestWheelPass::boxUse_data()
@@ -109,6 +114,17 @@ void TestWheelPass::boxUse_data()
     row("a top speed with its unit", "topSpeed=240 km/h", TopSpeed, Used);
     row("an axle with its thousands apart and its unit", "axleLoad=1 120 kg", AxleLoad, Used);
     row("an axle below the range", "axleLoad=199", AxleLoad, NotUsed);
+    // Each wheel box reads the marks wheels are written with.
+    row("a width with its J", "candidateWidth=6,5J", CandidateWidth, Used);
+    row("a width in inches, beyond", "candidateWidth=16''", CandidateWidth, NotUsed);
+    row("an ET with its mark", "referenceOffset=ET 42", ReferenceOffset, Used);
+    row("an ET with an en dash", "candidateOffset=ET\u201345", CandidateOffset, Used);
+    row("a bore with CB", "referenceBore=CB 66,6", ReferenceBore, Used);
+    row("a bore in mm", "candidateBore=66,6 mm", CandidateBore, Used);
+    row("a drilling with a point", "referencePattern=5x114.3", ReferencePattern, Used);
+    row("drilled for two", "candidatePattern=5x100/112", CandidatePattern, Used);
+    row("drilled for two, one beyond", "candidatePattern=5x112/97", CandidatePattern, NotUsed);
+    row("a spacer in mm", "candidateSpacer=15 mm", CandidateSpacer, Used);
 }
 
 void TestWheelPass::boxUse()
@@ -145,6 +161,12 @@ void TestWheelPass::objectionsWorstFirst_data()
         << QStringList{"referencePattern=5x114,3", "candidatePattern=5x115"} << "P";
     QTest::newRow("a pattern not used judges nothing")
         << QStringList{"referencePattern=5x112", "candidatePattern=5x1120"} << "";
+    QTest::newRow("a wheel drilled for two, one the car's")
+        << QStringList{"referencePattern=5x114,3", "candidatePattern=5x112/114,3"} << "";
+    QTest::newRow("a wheel drilled for two, neither the car's")
+        << QStringList{"referencePattern=5x100", "candidatePattern=5x112/114,3"} << "P";
+    QTest::newRow("a car's wheel drilled for two: one of them may not be the car's")
+        << QStringList{"referencePattern=5x112/114,3", "candidatePattern=5x112"} << "";
 }
 
 void TestWheelPass::objectionsWorstFirst()
@@ -256,6 +278,68 @@ void TestWheelPass::aCarFigureNotReadJudgesNothing()
     // Read, the same figures judge it: 91V at 240 km/h carries 559 kg of the 560 asked.
     const WheelResult read = WheelPass(Inputs({"topSpeed=240", "axleLoad=1120"}, ","), ",");
     QVERIFY(!read.TopSpeedUnread() && !read.AxleUnread() && read.car.Any());
+}
+
+void TestWheelPass::aWheelFigureNotUsedIsSaid_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<WheelBox>>("unjudged");
+    using enum WheelBox;
+    QTest::newRow("nothing typed") << QStringList() << QList<WheelBox>{};
+    QTest::newRow("all read") << QStringList{"candidateWidth=7", "referencePattern=5x112",
+                                             "candidatePattern=5x112", "candidateBore=57,1"}
+                              << QList<WheelBox>{};
+    QTest::newRow("a drilling that is none")
+        << QStringList{"referencePattern=5x112", "candidatePattern=5x11z"}
+        << QList<WheelBox>{CandidatePattern};
+    QTest::newRow("a width and a bore beyond")
+        << QStringList{"candidateWidth=13", "referenceBore=90", "candidateBore=57,1"}
+        << QList<WheelBox>{ReferenceBore, CandidateWidth};
+    QTest::newRow("the position's boxes judge no fit")
+        << QStringList{"referenceOffset=abc", "candidateSpacer=40"} << QList<WheelBox>{};
+}
+
+// A wheel's figure typed but not used, where it could have kept the wheel off the car, is named,
+// so that a typo never passes for a wheel that goes on.
+void TestWheelPass::aWheelFigureNotUsedIsSaid()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QList<WheelBox>, unjudged);
+    const auto boxes = WheelPass(Inputs(entries, ","), ",").WheelUnjudged();
+    QCOMPARE(QList<WheelBox>(boxes.cbegin(), boxes.cend()), unjudged);
+}
+
+// A sticker typed but not used gives no pressure, and says it was not used rather than asking
+// for one.
+void TestWheelPass::aStickerNotUsed()
+{
+    for (const char* sticker : {"sticker=2,3 atm", "sticker=4"}) {
+        WheelInputs in = Inputs({sticker}, ",");
+        in.reference.pasted = in.candidate.pasted = Size("205/55 R16 91V");
+        const WheelResult r = WheelPass(in, ",");
+        QVERIFY(r.pressure);
+        QCOMPARE(r.pressure->problem, std::optional(rolvant::PressureProblem::StickerNotUsed));
+    }
+    WheelInputs in = Inputs({}, ",");
+    in.reference.pasted = in.candidate.pasted = Size("205/55 R16 91V");
+    QCOMPARE(WheelPass(in, ",").pressure->problem,
+             std::optional(rolvant::PressureProblem::NoSticker));
+}
+
+// A C pair: no rims or widths on the rim from the passenger rules, but where each wheel stands and
+// the track, from J and ET.
+void TestWheelPass::aCommercialPairStands()
+{
+    WheelInputs in = Inputs(
+        {"referenceWidth=6,5", "referenceOffset=50", "candidateWidth=6,5", "candidateOffset=45"},
+        ",");
+    in.reference.pasted = in.candidate.pasted = Size("215/65 R16C 109/107T");
+    in.riseMm = 0;
+    const WheelResult r = WheelPass(in, ",");
+    QVERIFY(!r.reference.rims && !r.candidate.fit && r.objections.empty());
+    QVERIFY(r.shift && !r.shift->tyre);
+    QCOMPARE(rolvant::Tenths(r.shift->track, ","), "10");
+    QCOMPARE(rolvant::Tenths(r.shift->rimOuter, ","), "5");
 }
 
 QTEST_APPLESS_MAIN(TestWheelPass)

@@ -6,6 +6,7 @@
 #include "form1words.h"
 #include "png.h"
 #include "wheel.h"
+#include "wheelwords.h"
 #include "words.h"
 
 #include <QAction>
@@ -64,8 +65,10 @@ Form1::Form1(QWidget* parent)
     // the one stack; a complete wheel pasted into the wheel's tab fills its tyre here.
     connect(companions_, &Companions::sizeChosen, this,
             [this](const rolvant::Designation& size) { FillTyre(Side::Candidate, size); });
-    companions_->SetTyreFiller([this](Side side, const rolvant::Designation& size,
-                                      const BoxTexts& wheel) { FillTyre(side, size, wheel); });
+    companions_->SetTyreFiller(
+        [this](Side side, const rolvant::CompleteWheel& complete, const BoxTexts& wheel) {
+            return FillCompleteWheel(side, complete, wheel);
+        });
     // A fill, or its undo or redo, is recalculated once it has written all its boxes.
     connect(&fill_, &Fills::stepped, this, &Form1::Oblicz);
     // The candidate's box the companion was opened from takes the focus back as it closes.
@@ -147,8 +150,10 @@ std::pair<rolvant::Replacement, QStringList> Form1::ShownVerdict() const
     const rolvant::Replacement replacement = rolvant::JudgeReplacement(
         shown.comparison.fit, shown.judged, onCar ? std::optional(onCar->candidate) : std::nullopt,
         objections);
-    return {replacement, Form1Words::Verdict(replacement, shown.comparison, separator_,
-                                             shown.candidate, shown.judged, onCar, objections)};
+    const QString notJudged = wheel_ ? WheelWords::NotJudged(wheel_->WheelUnjudged()) : QString();
+    return {replacement,
+            Form1Words::Verdict(replacement, shown.comparison, separator_, shown.candidate,
+                                shown.judged, onCar, objections, notJudged)};
 }
 
 std::array<ResultBox*, rolvant::kResultCount> Form1::ResultBoxes() const
@@ -322,16 +327,13 @@ std::array<InputBox*, 3> Form1::TyreBoxes(Side side) const
 InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
 {
     // A tyre with its wheel fills the tyre and the wheel tab's boxes in one step.
-    if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString())) {
-        FillTyre(side, complete->size, companions_->WheelBoxes(side, complete->wheel));
-        return {true, {}};
-    }
+    if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString()))
+        return {true,
+                FillCompleteWheel(side, *complete, companions_->WheelBoxes(side, complete->wheel))};
     const auto reading = rolvant::ReadDesignation(text.toStdString());
     if (reading.size) {
         FillTyre(side, *reading.size);
-        // A date that is not one: the size is taken, and the paste says why its date is not.
-        if (const auto made = MadeOf(reading.size); made && made->age.problem)
-            return {true, Form1Words::DateNotRead(*made)};
+        return {true, DateNote(*reading.size, reading.twoDates)};
     }
     // A wheel is no tyre size: say where it goes, rather than why it is no size.
     if (!reading.size && rolvant::ReadWheel(text.toStdString()).wheel)
@@ -339,6 +341,27 @@ InputBox::PasteTaken Form1::PasteSize(Side side, const QString& text)
                            QKeySequence::NativeText))};
     return {reading.size.has_value(),
             reading.problem ? BoxWords::WhyNotSplit(*reading.problem) : QString()};
+}
+
+// A date that is not one, or two that differ: the size is taken, and the paste says why its date
+// is not.
+QString Form1::DateNote(const rolvant::Designation& size, bool twoDates) const
+{
+    if (twoDates)
+        return Form1Words::TwoDates();
+    if (const auto made = MadeOf(size); made && made->age.problem)
+        return Form1Words::DateNotRead(*made);
+    return {};
+}
+
+QString Form1::FillCompleteWheel(Side side, const rolvant::CompleteWheel& complete,
+                                 const BoxTexts& wheel)
+{
+    FillTyre(side, complete.size, wheel);
+    QStringList notes = {DateNote(complete.size, complete.twoDates),
+                         WheelWords::LeftOut(complete.problems)};
+    notes.removeAll(QString());
+    return notes.join(u' ');
 }
 
 // The three figures as if typed, with a complete wheel's, in one step that one

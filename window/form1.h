@@ -90,6 +90,11 @@ private:
     // designation says of the tyre.
     // A complete wheel's boxes on the companion's wheel tab are filled in the same step.
     void FillTyre(Side side, const rolvant::Designation& size, const BoxTexts& wheel = {});
+    // A tyre with its wheel, filled in one step; what the paste says of what it left out.
+    QString FillCompleteWheel(Side side, const rolvant::CompleteWheel& complete,
+                              const BoxTexts& wheel);
+    // What a paste says of a pasted size's date that is not read, if anything.
+    QString DateNote(const rolvant::Designation& size, bool twoDates) const;
     // A tyre's three input boxes: rim, width, profile.
     std::array<InputBox*, 3> TyreBoxes(Side side) const;
     // The candidate's box the companion was opened from, or its rim box, focused again.

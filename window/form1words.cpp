@@ -160,6 +160,12 @@ QString DateNotRead(const Made& made)
     return QStringLiteral("%1: data sprzed 2000 r., której program nie odczytuje.").arg(written);
 }
 
+QString TwoDates()
+{
+    return QStringLiteral("Wklejony tekst podaje dwie różne daty produkcji, więc żadnej nie "
+                          "odczytano; wiek opony podaje kod DOT na jej boku.");
+}
+
 QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
 {
     return QStringLiteral("%1: %2 mm\n%3: %4 mm\n%5: %6")
@@ -170,7 +176,7 @@ QString Geometry(const rolvant::TyreGeometry& g, const std::string& sep)
 QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison& c,
                     const std::string& sep, const NamedTyre& candidate,
                     const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
-                    const WheelObjections& wheelObjections)
+                    const WheelObjections& wheelObjections, const QString& wheelNotJudged)
 {
     using enum rolvant::Replacement;
     // A wheel that does not go on opens the verdict, then too weak or too slow for the car.
@@ -181,20 +187,20 @@ QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison&
         if (const QString car = CarWords::Objection(onCar->candidate, onCar->car, sep);
             !car.isEmpty())
             lines << car;
-    // A car's figure that was not read leaves the car unjudged, and the verdict says so.
-    const QString unread = onCar ? CarWords::Unread(*onCar) : QString();
+    // A car's figure that was not read leaves the car unjudged, and a wheel's figure not used its
+    // wheel; the verdict says so.
+    QStringList unreadLines = {wheelNotJudged, onCar ? CarWords::Unread(*onCar) : QString()};
+    unreadLines.removeAll(QString());
     // Nothing else falls short: the diameter's verdict, in its own words.
     if (lines.isEmpty() && replacement != TooWeakOrSlow && replacement != WheelDoesNotGoOn) {
         QStringList verdict = {(replacement == FitsAsWinterTyre
                                     ? QStringLiteral("Pasuje jako opona zimowa")
                                     : Words::FitWord(c.fit))
                                + QStringLiteral(": ") + DiameterReason(c.fit, sep)};
-        if (!unread.isEmpty())
-            verdict << unread;
+        verdict << unreadLines;
         return verdict;
     }
-    if (!unread.isEmpty())
-        lines << unread;
+    lines << unreadLines;
     // What does not fit first, the wheel's, the car's, then the load and speed's against the
     // reference's (its load's said already where the car's opening says its load is too little);
     // then the diameter's own.

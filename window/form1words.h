@@ -39,7 +39,7 @@ using WheelObjections = std::vector<rolvant::WheelObjection>;
 QStringList Verdict(rolvant::Replacement replacement, const rolvant::Comparison& c,
                     const std::string& sep, const NamedTyre& candidate,
                     const std::optional<rolvant::LoadAndSpeed>& judged, const OnCar& onCar,
-                    const WheelObjections& wheelObjections);
+                    const WheelObjections& wheelObjections, const QString& wheelNotJudged = {});
 
 // A diameter box's line on the tyre's load and speed, from the designation pasted with its size:
 // "Indeks nośności 91: 615 kg; indeks prędkości V: 240 km/h; XL"; where none is known, that it
@@ -61,6 +61,8 @@ QString Age(const std::optional<Made>& made);
 // Why a pasted tyre's date is not used, as the paste says it: "DOT 0019 to nie data produkcji:
 // tydzień 00 nie istnieje…".
 QString DateNotRead(const Made& made);
+// Why no date is read from a text that gives two that differ.
+QString TwoDates();
 
 // Whether the candidate's load and speed are enough where the reference's are, starting with the
 // verdict's own words and giving the figures; or which tyre's are not known. Where the car's

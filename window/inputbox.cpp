@@ -119,8 +119,9 @@ bool InputBox::TakePaste(const QString& text)
         return false;
     const PasteTaken taken = reader_(text);
     // A paste taken with a note (a date that is not one) keeps it while the box shows what the
-    // paste filled it with; one not taken, while it shows what pasting it as it is leaves.
-    if (!taken.whyNot.isEmpty()) {
+    // paste filled it with; one not taken, while it shows what pasting it as it is leaves. A
+    // paste taken says all there is of it, so that an earlier paste's note goes.
+    if (taken.taken || !taken.whyNot.isEmpty()) {
         pasteNote_ = taken.whyNot;
         pasteLeft_ = taken.taken ? this->text() : QString();
         ShowToolTip();

@@ -41,8 +41,8 @@ void WheelDrawing::paintEvent(QPaintEvent*)
     double left = 0, right = 0, top = 0, bottom = 1e9;
     for (const auto& s : {reference_, candidate_})
         if (s) {
-            left = std::min({left, -s->tyreInner, -s->rimInner});
-            right = std::max({right, s->tyreOuter, s->rimOuter});
+            left = std::min({left, s->tyre ? -s->tyre->inner : 0.0, -s->rimInner});
+            right = std::max({right, s->tyre ? s->tyre->outer : 0.0, s->rimOuter});
             top = std::max(top, s->tyreRadius);
             bottom = std::min(bottom, s->rimRadius * 0.8);
         }
@@ -61,9 +61,12 @@ void WheelDrawing::paintEvent(QPaintEvent*)
         painter.setPen(QPen(filled ? colour(QPalette::Highlight) : ink, 1.5,
                             filled ? Qt::SolidLine : Qt::DashLine));
         painter.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
-        // The tyre from the rim's edge to the tread, the rim as its band below it.
-        painter.drawRoundedRect(
-            QRectF(point(-s.tyreInner, s.tyreRadius), point(s.tyreOuter, s.rimRadius)), 6, 6);
+        // The tyre from the rim's edge to the tread, where its width is known, the rim as its
+        // band below it.
+        if (s.tyre)
+            painter.drawRoundedRect(
+                QRectF(point(-s.tyre->inner, s.tyreRadius), point(s.tyre->outer, s.rimRadius)), 6,
+                6);
         painter.drawRect(
             QRectF(point(-s.rimInner, s.rimRadius), point(s.rimOuter, s.rimRadius * 0.85)));
     };

@@ -30,19 +30,31 @@ void WheelPage::Configure(const std::string& separator, Fills* fill)
     configure(candidateWidth, Measure::RimWidth, Side::Candidate);
     configure(referenceOffset, Measure::Offset, Side::Reference);
     configure(candidateOffset, Measure::Offset, Side::Candidate);
-    for (InputBox* box : {referenceOffset, candidateOffset})
-        box->SetFigureReader(
-            [this](const std::string& text) { return rolvant::ReadOffset(text, separator_); });
     configure(referencePattern, Measure::BoltPattern, Side::Reference);
     configure(candidatePattern, Measure::BoltPattern, Side::Candidate);
     configure(referenceBore, Measure::Bore, Side::Reference);
     configure(candidateBore, Measure::Bore, Side::Candidate);
     configure(candidateSpacer, Measure::Spacer, Side::Candidate);
+    // Each box reads its figure with the marks wheels are written with, as the pass reads it.
+    const auto reader = [this](auto read) {
+        return [this, read](const std::string& text) { return read(text, separator_); };
+    };
+    for (InputBox* box : {referenceWidth, candidateWidth})
+        box->SetFigureReader(reader(rolvant::ReadRimWidth));
+    for (InputBox* box : {referenceOffset, candidateOffset})
+        box->SetFigureReader(reader(rolvant::ReadOffset));
+    for (InputBox* box : {referenceBore, candidateBore})
+        box->SetFigureReader(reader(rolvant::ReadBore));
+    candidateSpacer->SetFigureReader(reader(rolvant::ReadSpacer));
+    // A drilling is in the program's range where both its patterns are; the box's own range
+    // check then sees its first circle.
     for (InputBox* box : {referencePattern, candidatePattern})
         box->SetFigureReader(
             [this](const std::string& text) -> std::optional<double> {
-                const auto pattern = rolvant::ReadBoltPattern(text, separator_);
-                return pattern ? std::optional(pattern->pcd) : std::nullopt;
+                const auto drilling = rolvant::ReadBoltPattern(text, separator_);
+                if (!drilling)
+                    return std::nullopt;
+                return rolvant::InRange(*drilling) ? drilling->first.pcd : 0;
             },
             BoxWords::NotABoltPattern());
 }
@@ -124,8 +136,7 @@ void WheelPage::Show(const rolvant::WheelResult& w, std::optional<double> riseMm
         };
         pair << WheelWords::ShiftUnknown({state(referenceWidth), state(referenceOffset),
                                           state(candidateWidth), state(candidateOffset),
-                                          reference_.has_value(), candidate_.has_value(),
-                                          w.reference.commercial || w.candidate.commercial});
+                                          reference_.has_value(), candidate_.has_value()});
         if (riseMm)
             pair << WheelWords::RiseOnly(*riseMm, sep);
     }
@@ -146,16 +157,11 @@ InputBox::PasteTaken WheelPage::PasteWheel(Side side, InputBox* into, const QStr
         if (const auto complete = rolvant::ReadCompleteWheel(text.toStdString())) {
             const BoxTexts wheel = BoxesFor(side, complete->wheel);
             NotePasted(side, complete->wheel.diameter, wheel.front().second);
-            tyreFiller_(side, complete->size, wheel);
-            return {true, {}};
+            return {true, tyreFiller_(side, *complete, wheel)};
         }
     const rolvant::WheelReading reading = rolvant::ReadWheel(text.toStdString());
-    if (reading.problem)
-        return {false, *reading.problem == rolvant::WheelProblem::TwoPatterns
-                           ? WheelWords::TwoPatterns(separator_)
-                           : WheelWords::TwoWheels(separator_)};
     if (!reading.wheel)
-        return {false, {}};
+        return {false, reading.problems.empty() ? QString() : WheelWords::TwoWheels(separator_)};
     const rolvant::WheelDesignation& wheel = *reading.wheel;
     const std::optional<Tyre>& tyre = side == Side::Reference ? reference_ : candidate_;
     if (tyre && wheel.diameter != tyre->figures.rim)
@@ -173,7 +179,7 @@ InputBox::PasteTaken WheelPage::PasteWheel(Side side, InputBox* into, const QStr
             fill.emplace_back(box, box->text());
     NotePasted(side, wheel.diameter, fill.front().second);
     fill_->Fill(Words::FromUtf8(rolvant::WrittenWheel(wheel)), fill);
-    return {true, {}};
+    return {true, WheelWords::LeftOut(reading.problems)};
 }
 
 BoxTexts WheelPage::BoxesFor(Side side, const rolvant::WheelDesignation& wheel)
@@ -186,9 +192,8 @@ BoxTexts WheelPage::BoxesFor(Side side, const rolvant::WheelDesignation& wheel)
     if (wheel.offset)
         fill.emplace_back(reference ? referenceOffset : candidateOffset, figure(*wheel.offset));
     if (wheel.pattern)
-        fill.emplace_back(
-            reference ? referencePattern : candidatePattern,
-            QStringLiteral("%1x%2").arg(wheel.pattern->bolts).arg(figure(wheel.pattern->pcd)));
+        fill.emplace_back(reference ? referencePattern : candidatePattern,
+                          Words::FromUtf8(rolvant::WrittenDrilling(*wheel.pattern, separator_)));
     if (wheel.bore)
         fill.emplace_back(reference ? referenceBore : candidateBore, figure(*wheel.bore));
     return fill;

@@ -40,8 +40,10 @@ public:
     // A wheel of this diameter is about to fill a tyre's boxes, its width box with `width`.
     void NotePasted(Side side, int diameter, const QString& width);
     // What fills a tyre's size and its wheel's boxes in one step, as a complete wheel pasted here
-    // or into the main window does: the main window's.
-    using TyreFiller = std::function<void(Side, const rolvant::Designation&, const BoxTexts&)>;
+    // or into the main window does: the main window's. It gives what the paste's box is to say
+    // of what it left out, if anything.
+    using TyreFiller =
+        std::function<QString(Side, const rolvant::CompleteWheel&, const BoxTexts& wheel)>;
     void SetTyreFiller(TyreFiller filler) { tyreFiller_ = std::move(filler); }
 
     // A tyre as the main window's pass used it: its name and its figures.

@@ -53,13 +53,22 @@ QString FromHub(double mm, const QString& otherSide, const std::string& sep)
     return Tenths(mm, sep).startsWith(u'-') ? figure + u' ' + otherSide : figure;
 }
 
+// Where a rim's edges stand from the hub face.
+QString RimEdges(const rolvant::WheelSection& section, const std::string& sep)
+{
+    return QStringLiteral("Wewnętrzna krawędź felgi %1 od piasty, zewnętrzna %2")
+        .arg(FromHub(section.rimInner, QStringLiteral("po stronie błotnika"), sep),
+             FromHub(section.rimOuter, QStringLiteral("po stronie zawieszenia"), sep));
+}
+
 } // namespace
 
 QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QString& whyNotUsed,
                   const std::string& sep)
 {
     if (on.commercial)
-        return Words::MakersRims(size);
+        return on.section ? Words::MakersRims(size) + u'\n' + RimEdges(*on.section, sep)
+                          : Words::MakersRims(size);
     if (!rolvant::AnyRimInRange(*on.rims))
         return QStringLiteral(
                    "Felgi dla %1: według normy ISO 4000-1 żadna o szerokości od %2 do %3 "
@@ -92,10 +101,7 @@ QString TyreLines(const QString& size, const rolvant::TyreOnWheel& on, const QSt
     lines << QStringLiteral("Szerokość opony na feldze %1: %2 mm")
                  .arg(Rim(*on.rimWidth, sep), Whole(*on.widthOnRim));
     if (on.section)
-        lines << QStringLiteral("Wewnętrzna krawędź felgi %1 od piasty, zewnętrzna %2")
-                     .arg(FromHub(on.section->rimInner, QStringLiteral("po stronie błotnika"), sep),
-                          FromHub(on.section->rimOuter, QStringLiteral("po stronie zawieszenia"),
-                                  sep));
+        lines << RimEdges(*on.section, sep);
     return lines.join(u'\n');
 }
 
@@ -116,6 +122,10 @@ QString Pressure(const NamedTyre& reference, const NamedTyre& candidate,
             return QStringLiteral("Ciśnienie: zależność nośności od ciśnienia według ETRTO, której "
                                   "używa program, dotyczy opon osobowych, nie opon C i LT; "
                                   "ciśnienie dla nich podaje producent opony.");
+        case StickerNotUsed:
+            return QStringLiteral("Ciśnienie: nie użyto wpisanego ciśnienia z naklejki (zob. "
+                                  "podpowiedź pola), więc ciśnienia dla %1 nie policzono.")
+                .arg(Words::Designated(candidate));
         case NoSticker:
             return QStringLiteral("Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki "
                                   "samochodu, by poznać ciśnienie dla %1.")
@@ -179,16 +189,22 @@ QStringList Shift(const rolvant::WheelShift& s, const std::string& sep)
     const QString out = QStringLiteral("dalej na zewnątrz, w stronę błotnika");
     const QString in = QStringLiteral("głębiej, dalej od błotnika");
     const QString trackFigure = Tenths(std::abs(s.track), sep);
-    return {Moved(QStringLiteral("Wewnętrzna krawędź felgi"), s.rimInner, closer, away, sep),
-            Moved(QStringLiteral("Zewnętrzna krawędź felgi"), s.rimOuter, out, in, sep),
-            Moved(QStringLiteral("Wewnętrzna krawędź opony"), s.tyreInner, closer, away, sep),
-            Moved(QStringLiteral("Zewnętrzna krawędź opony"), s.tyreOuter, out, in, sep),
-            trackFigure == u"0"
-                ? QStringLiteral("Rozstaw kół na osi: bez zmian")
-                : QStringLiteral("Rozstaw kół na osi: %1 o %2 mm, po %3 mm na stronę")
-                      .arg(s.track > 0 ? QStringLiteral("szerszy") : QStringLiteral("węższy"),
-                           trackFigure, Tenths(std::abs(s.trackPerSide), sep)),
-            RiseOnly(s.riseMm, sep)};
+    QStringList lines = {
+        Moved(QStringLiteral("Wewnętrzna krawędź felgi"), s.rimInner, closer, away, sep),
+        Moved(QStringLiteral("Zewnętrzna krawędź felgi"), s.rimOuter, out, in, sep)};
+    if (s.tyre)
+        lines << Moved(QStringLiteral("Wewnętrzna krawędź opony"), s.tyre->inner, closer, away, sep)
+              << Moved(QStringLiteral("Zewnętrzna krawędź opony"), s.tyre->outer, out, in, sep);
+    else
+        lines << QStringLiteral("Krawędzie opony: szerokość opony C na feldze podaje producent "
+                                "opony, więc program ich nie liczy");
+    lines << (trackFigure == u"0"
+                  ? QStringLiteral("Rozstaw kół na osi: bez zmian")
+                  : QStringLiteral("Rozstaw kół na osi: %1 o %2 mm, po %3 mm na stronę")
+                        .arg(s.track > 0 ? QStringLiteral("szerszy") : QStringLiteral("węższy"),
+                             trackFigure, Tenths(std::abs(s.trackPerSide), sep)))
+          << RiseOnly(s.riseMm, sep);
+    return lines;
 }
 
 QString RiseOnly(double riseMm, const std::string& sep)
@@ -218,9 +234,6 @@ QString ShiftUnknown(const PositionInputs& in)
     if (empty.size() == 4)
         return QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.");
     QStringList parts;
-    if (in.commercial)
-        parts << QStringLiteral("program nie zna szerokości opony C na feldze; podaje ją producent "
-                                "opony");
     if (!in.referenceTyre)
         parts << QStringLiteral("popraw rozmiar wzorcowej opony w głównym oknie");
     if (!in.candidateTyre)
@@ -264,19 +277,24 @@ QString DrawingDescription(const QString& pairLines, bool anyWheel)
 
 namespace {
 
-// A bolt pattern as written on wheels, "5×112", "5×114,3".
-QString Pattern(const rolvant::BoltPattern& p, const std::string& sep)
+// A drilling as written on wheels, "5×112", "5×114,3", "5×112/114,3".
+QString Pattern(const rolvant::Drilling& d, const std::string& sep)
 {
-    return QStringLiteral("%1×%2").arg(p.bolts).arg(Figure(p.pcd, sep));
+    return Words::FromUtf8(rolvant::WrittenDrilling(d, sep)).replace(u'x', QChar(0x00D7));
 }
 
 } // namespace
 
-QStringList Mounting(const rolvant::Mounting& m, const std::optional<rolvant::BoltPattern>& car,
-                     const std::optional<rolvant::BoltPattern>& wheel, std::optional<double> hub,
+QStringList Mounting(const rolvant::Mounting& m, const std::optional<rolvant::Drilling>& car,
+                     const std::optional<rolvant::Drilling>& wheel, std::optional<double> hub,
                      std::optional<double> bore, const std::string& sep)
 {
     QStringList lines;
+    if (m.patternUnsure)
+        lines << QStringLiteral("Nie wiadomo, czy felga pasuje: rozstaw śrub %1, a felga "
+                                "samochodu ma %2, nawiercona na dwa rozstawy; sprawdź rozstaw "
+                                "piasty w dokumentach samochodu.")
+                     .arg(Pattern(*wheel, sep), Pattern(*car, sep));
     if (m.rings)
         lines << QStringLiteral(
                      "Otwór %1 mm, piasta %2 mm: potrzebne pierścienie centrujące %1/%2.")
@@ -327,11 +345,61 @@ QString OffRim(int wheelDiameter, double tyreRim, const std::string& sep)
         .arg(Figure(tyreRim, sep));
 }
 
-QString TwoPatterns(const std::string& sep)
+QString NotJudged(const std::vector<rolvant::WheelBox>& boxes)
 {
-    return QStringLiteral("Wklejono więcej niż jeden rozstaw śrub lub otwór centralny; wklej jedną "
-                          "felgę, np. „%1x17 ET45 5x112 %2”.")
-        .arg(Rim(7.5, sep), Figure(57.1, sep));
+    QStringList names;
+    for (const rolvant::WheelBox box : boxes)
+        switch (box) {
+        case rolvant::WheelBox::ReferencePattern:
+            names << QStringLiteral("rozstawu śrub wzorcowej felgi");
+            break;
+        case rolvant::WheelBox::CandidatePattern:
+            names << QStringLiteral("rozstawu śrub Tarkonu");
+            break;
+        case rolvant::WheelBox::ReferenceBore:
+            names << QStringLiteral("otworu centralnego wzorcowej felgi");
+            break;
+        case rolvant::WheelBox::CandidateBore:
+            names << QStringLiteral("otworu centralnego Tarkonu");
+            break;
+        case rolvant::WheelBox::CandidateWidth:
+            names << QStringLiteral("szerokości felgi Tarkonu");
+            break;
+        default:
+            break;
+        }
+    if (names.isEmpty())
+        return {};
+    return QStringLiteral("Nie oceniono w pełni, czy felga Tarkonu pasuje: nie użyto wpisanego "
+                          "%1 (zob. podpowiedź pola w oknie „Ocena i szczegóły”).")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+QString LeftOut(const std::vector<rolvant::WheelProblem>& problems)
+{
+    QStringList kinds;
+    for (const rolvant::WheelProblem problem : problems)
+        switch (problem) {
+        case rolvant::WheelProblem::TwoOffsets:
+            kinds << QStringLiteral("ET");
+            break;
+        case rolvant::WheelProblem::TwoPatterns:
+            kinds << QStringLiteral("rozstawu śrub");
+            break;
+        case rolvant::WheelProblem::TwoBores:
+            kinds << QStringLiteral("otworu centralnego");
+            break;
+        case rolvant::WheelProblem::TwoWheels:
+            break;
+        }
+    if (kinds.isEmpty())
+        return {};
+    const QString last = kinds.takeLast();
+    const QString which =
+        kinds.isEmpty() ? last : kinds.join(QStringLiteral(", ")) + QStringLiteral(" ani ") + last;
+    return QStringLiteral("Nie wpisano %1: wklejony tekst podaje po dwie różne wartości; wpisz "
+                          "tę, która dotyczy felgi.")
+        .arg(which);
 }
 
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep)
@@ -348,7 +416,7 @@ QString TwoWheels(const std::string& sep)
 }
 
 QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreOnWheel& c,
-                             const PerTyre<std::optional<rolvant::BoltPattern>>& patterns,
+                             const PerTyre<std::optional<rolvant::Drilling>>& patterns,
                              const PerTyre<std::optional<double>>& bores,
                              std::optional<double> spacer, std::optional<double> sticker,
                              std::optional<double> needed,
@@ -381,7 +449,7 @@ QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreO
         row(QStringLiteral("Szerokość opony na feldze"), whole(r.widthOnRim), whole(c.widthOnRim),
             mm),
         row(QStringLiteral("Ciśnienie"), figure(sticker), figure(needed), bar)};
-    const auto pattern = [&sep](const std::optional<rolvant::BoltPattern>& p) {
+    const auto pattern = [&sep](const std::optional<rolvant::Drilling>& p) {
         return p ? Pattern(*p, sep) : QString();
     };
     rows << row(QStringLiteral("Rozstaw śrub"), pattern(patterns.reference),
@@ -399,15 +467,19 @@ QList<CopiedTable::Row> Rows(const rolvant::TyreOnWheel& r, const rolvant::TyreO
              << row(QStringLiteral("Zewnętrzna krawędź felgi od piasty, w stronę błotnika"),
                     edge(r.section, false), edge(c.section, false), mm);
     if (shift) {
-        const std::pair<const char*, double> moves[] = {
+        const std::pair<const char*, std::optional<double>> moves[] = {
             {"Wewnętrzna krawędź felgi, w stronę zawieszenia", shift->rimInner},
             {"Zewnętrzna krawędź felgi, w stronę błotnika", shift->rimOuter},
-            {"Wewnętrzna krawędź opony, w stronę zawieszenia", shift->tyreInner},
-            {"Zewnętrzna krawędź opony, w stronę błotnika", shift->tyreOuter},
+            {"Wewnętrzna krawędź opony, w stronę zawieszenia",
+             shift->tyre ? std::optional(shift->tyre->inner) : std::nullopt},
+            {"Zewnętrzna krawędź opony, w stronę błotnika",
+             shift->tyre ? std::optional(shift->tyre->outer) : std::nullopt},
             {"Zmiana rozstawu kół", shift->track},
             {"Zmiana rozstawu kół na stronę", shift->trackPerSide}};
         for (const auto& [caption, mmMoved] : moves)
-            rows << CopiedTable::ComparedRow(QString::fromUtf8(caption), Signed(mmMoved, sep), mm);
+            if (mmMoved)
+                rows << CopiedTable::ComparedRow(QString::fromUtf8(caption), Signed(*mmMoved, sep),
+                                                 mm);
         // As the main window's clearance change is written.
         rows << CopiedTable::ComparedRow(QStringLiteral("Bieżnik w stronę nadkola"),
                                          Words::Two(shift->riseMm, sep, true), mm);

@@ -11,6 +11,7 @@
 #include "namedtyre.h"
 #include "wheel.h"
 #include "wheeldrawing.h"
+#include "wheelpass.h"
 
 #include <QList>
 #include <QString>
@@ -63,7 +64,6 @@ struct PositionInputs
 {
     BoxState referenceWidth, referenceOffset, candidateWidth, candidateOffset;
     bool referenceTyre, candidateTyre; // whether the main window can use each tyre
-    bool commercial;                   // either is a C tyre, whose width on a rim is not known
 };
 QString ShiftUnknown(const PositionInputs& inputs);
 QString Limits();
@@ -77,16 +77,21 @@ QString DrawingDescription(const QString& pairLines, bool anyWheel);
 // besides what keeps it off (Objection): a larger bore's centring rings; the same bore; and, once
 // either pattern or bore is given, that the bolt seat and thread are the wheel maker's papers' to
 // say.
-QStringList Mounting(const rolvant::Mounting& mounting,
-                     const std::optional<rolvant::BoltPattern>& car,
-                     const std::optional<rolvant::BoltPattern>& wheel, std::optional<double> hub,
+// A car whose own wheel is drilled for two patterns, against a wheel drilled for one of them, may
+// or may not take it: that is said first.
+QStringList Mounting(const rolvant::Mounting& mounting, const std::optional<rolvant::Drilling>& car,
+                     const std::optional<rolvant::Drilling>& wheel, std::optional<double> hub,
                      std::optional<double> bore, const std::string& sep);
 
-// Why a pasted wheel was not taken: its diameter is not the tyre's rim, there are two wheels, or
-// two bolt patterns or bores.
+// The verdict's line while a wheel's box typed but not used keeps it from being judged in full,
+// naming each such box; empty where there is none.
+QString NotJudged(const std::vector<rolvant::WheelBox>& boxes);
+
+// Why a pasted wheel was not taken: its diameter is not the tyre's rim, or there are two wheels;
+// and what of one taken was left out, two offsets, drillings or bores that differ.
 QString NotForTyre(int wheelDiameter, double tyreRim, const std::string& sep);
 QString TwoWheels(const std::string& sep);
-QString TwoPatterns(const std::string& sep);
+QString LeftOut(const std::vector<rolvant::WheelProblem>& problems);
 // Why a wheel pasted earlier is no longer used: its diameter is no longer the tyre's rim.
 QString OffRim(int wheelDiameter, double tyreRim, const std::string& sep);
 
@@ -98,7 +103,7 @@ template <class T> struct PerTyre
 };
 QList<CopiedTable::Row>
 Rows(const rolvant::TyreOnWheel& reference, const rolvant::TyreOnWheel& candidate,
-     const PerTyre<std::optional<rolvant::BoltPattern>>& patterns,
+     const PerTyre<std::optional<rolvant::Drilling>>& patterns,
      const PerTyre<std::optional<double>>& bores, std::optional<double> spacer,
      std::optional<double> sticker, std::optional<double> needed,
      const std::optional<rolvant::WheelShift>& shift, const std::string& sep);

@@ -2,6 +2,7 @@
 // gives figures in their ranges when it accepts, and never both a size and a
 // reason against it; an accepted size, written out again in the usual form,
 // reads as the same figures, service description, marks and production date.
+// Two dates that differ give none.
 #include "designation.h"
 #include "number_form.h"
 
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const DesignationReading reading = ReadDesignation(text);
     FUZZ_CHECK(!(reading.size && reading.problem));
+    FUZZ_CHECK(!(reading.twoDates && (!reading.size || reading.size->made)));
     if (!reading.size)
         return 0;
     const Designation& d = *reading.size;
