@@ -644,6 +644,14 @@ void TestWheelPage::pastingAWheel()
     Paste(In(window, "referenceBore"), QStringLiteral("8Jx17x42.5"));
     QCOMPARE(In(window, "referenceWidth")->text(), QStringLiteral("8"));
     QCOMPARE(In(window, "referenceOffset")->text(), local("42,5"));
+    // Drilled for two, with its bore after "otwór", and its ET after an equals sign: both
+    // patterns kept in the box, which the pass reads back.
+    Paste(In(window, "referencePattern"),
+          QStringLiteral("Felga 7Jx17 ET=40 PCD 5x112/5x114.3 otwór centralny 66,6"));
+    QCOMPARE(In(window, "referenceOffset")->text(), QStringLiteral("40"));
+    QCOMPARE(In(window, "referencePattern")->text(), local("5x112/114,3"));
+    QVERIFY(In(window, "referencePattern")->IsUsed());
+    QCOMPARE(In(window, "referenceBore")->text(), local("66,6"));
 }
 
 // A wheel of another diameter than the tyre's rim fills nothing, and says why.
