@@ -211,7 +211,7 @@ std::optional<double> ReadBore(std::string_view text, std::string_view sep)
         text, sep, {"cb", "dia", "\u00D8", "\u00F8", "\u2300", "ml", "otwór", "otwor"}, {"mm"});
 }
 
-std::optional<double> ReadSpacer(std::string_view text, std::string_view sep)
+std::optional<double> ReadMillimetres(std::string_view text, std::string_view sep)
 {
     return MarkedFigure(text, sep, {}, {"mm"});
 }

@@ -73,8 +73,8 @@ std::optional<double> ReadRimWidth(std::string_view text, std::string_view sep);
 std::optional<double> ReadOffset(std::string_view text, std::string_view sep);
 // A centre bore: "66,6", "CB 66,6", "DIA 66,6", "Ø 66,6", "ML 66,6", "otwór 66,6", "66,6 mm".
 std::optional<double> ReadBore(std::string_view text, std::string_view sep);
-// A spacer's thickness: "20" or "20 mm".
-std::optional<double> ReadSpacer(std::string_view text, std::string_view sep);
+// A length in mm, a spacer's or a tread's: "20" or "20 mm".
+std::optional<double> ReadMillimetres(std::string_view text, std::string_view sep);
 
 // Whether a wheel bolts onto the car, whose own wheel (the reference's) gives its drilling and
 // its hub, the reference's bore taken as the hub's diameter: a pattern that differs at all does

@@ -104,7 +104,7 @@ WheelResult WheelPass(const WheelInputs& in, std::string_view sep)
     const auto width2 = read.Figure(CandidateWidth, kRimWidthRange, Steps::Halves, ReadRimWidth);
     out.candidateOffset = read.Figure(CandidateOffset, kOffsetRange, Steps::Halves, ReadOffset);
     // A spacer stands the candidate's wheel out as if its ET were less by the spacer.
-    out.spacer = read.Figure(CandidateSpacer, kSpacerRange, Steps::Any, ReadSpacer);
+    out.spacer = read.Figure(CandidateSpacer, kSpacerRange, Steps::Any, ReadMillimetres);
     const auto standsAt = out.candidateOffset
                               ? std::optional(*out.candidateOffset - out.spacer.value_or(0))
                               : std::nullopt;

@@ -566,7 +566,7 @@ void TestWheel::readsMarks()
     const Read read = box == u"width"    ? rolvant::ReadRimWidth
                       : box == u"offset" ? rolvant::ReadOffset
                       : box == u"bore"   ? rolvant::ReadBore
-                                         : rolvant::ReadSpacer;
+                                         : rolvant::ReadMillimetres;
     const auto got = read(text.toStdString(), ",");
     QCOMPARE(got.has_value(), !figure.isEmpty());
     if (got)

@@ -45,7 +45,7 @@ void WheelPage::Configure(const std::string& separator, Fills* fill)
         box->SetFigureReader(reader(rolvant::ReadOffset));
     for (InputBox* box : {referenceBore, candidateBore})
         box->SetFigureReader(reader(rolvant::ReadBore));
-    candidateSpacer->SetFigureReader(reader(rolvant::ReadSpacer));
+    candidateSpacer->SetFigureReader(reader(rolvant::ReadMillimetres));
     // A drilling is in the program's range where both its patterns are; the box's own range
     // check then sees its first circle.
     for (InputBox* box : {referencePattern, candidatePattern})
