@@ -103,7 +103,7 @@ void Companions::Feed()
         return;
     window_->Alternatives()->SetReference(tyres_->referenceInputs, tyres_->reference.pasted);
     window_->SetTyres(tyre(tyres_->reference, tyres_->referenceFigures),
-                      tyre(tyres_->candidate, tyres_->candidateFigures), tyres_->riseMm);
+                      tyre(tyres_->candidate, tyres_->candidateFigures), tyres_->comparison);
 }
 
 void Companions::SetVerdict(rolvant::Replacement state, const QStringList& lines)

@@ -62,7 +62,7 @@ public:
         NamedTyre reference, candidate;
         rolvant::Tyre referenceInputs;
         std::optional<rolvant::TyreFigures> referenceFigures, candidateFigures;
-        std::optional<double> riseMm;
+        std::optional<rolvant::Comparison> comparison;
     };
     void SetTyres(const Tyres& tyres);
 

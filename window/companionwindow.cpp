@@ -110,6 +110,12 @@ CompanionWindow::CompanionWindow(const std::string& separator, Fills* fill, QWid
     for (const auto& [box, which] : car->Boxes())
         connect(box, &QLineEdit::textChanged, this, &CompanionWindow::Work);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    // The speedometer's tab is made when it is first shown, so that opening the window costs no
+    // more for it.
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (tabs->currentWidget() == speedometerArea)
+            MakeSpeedometer();
+    });
     verdict->setAccessibleDescription(QStringLiteral("Ocena pary opon"));
     Work();
 }
@@ -118,19 +124,23 @@ void CompanionWindow::ShowTab(Tab tab)
 {
     QWidget* page = tab == Tab::Alternatives ? static_cast<QWidget*>(alternatives)
                     : tab == Tab::Wheel      ? static_cast<QWidget*>(wheelArea)
-                                             : static_cast<QWidget*>(carArea);
+                    : tab == Tab::Car        ? static_cast<QWidget*>(carArea)
+                                             : static_cast<QWidget*>(speedometerArea);
     tabs->setCurrentWidget(page);
     // Its first box, or the list: each page's focus proxy, the scroll areas' their page's.
-    (tab == Tab::Alternatives ? page : static_cast<QScrollArea*>(page)->widget())
-        ->setFocus(Qt::TabFocusReason);
+    if (tab == Tab::Alternatives)
+        page->setFocus(Qt::TabFocusReason);
+    else if (QWidget* inside = static_cast<QScrollArea*>(page)->widget())
+        inside->setFocus(Qt::TabFocusReason);
 }
 
 void CompanionWindow::SetTyres(const std::optional<Tyre>& reference,
-                               const std::optional<Tyre>& candidate, std::optional<double> riseMm)
+                               const std::optional<Tyre>& candidate,
+                               const std::optional<rolvant::Comparison>& comparison)
 {
     reference_ = reference;
     candidate_ = candidate;
-    riseMm_ = riseMm;
+    comparison_ = comparison;
     wheel->SetTyres(reference, candidate);
     Work();
 }
@@ -148,14 +158,42 @@ void CompanionWindow::Work()
         in[which] = box->text().toStdString();
     in.reference = wheel->PassTyre(Side::Reference);
     in.candidate = wheel->PassTyre(Side::Candidate);
-    in.riseMm = riseMm_;
+    const std::optional<double> riseMm =
+        comparison_ ? std::optional(comparison_->riseMm) : std::nullopt;
+    in.riseMm = riseMm;
     worked_ = rolvant::WheelPass(in, separator_);
-    wheel->Show(worked_, riseMm_);
+    wheel->Show(worked_, riseMm);
     const NamedTyre none;
     car->Show(worked_, reference_ ? reference_->named : none,
               candidate_ ? candidate_->named : none);
+    FeedSpeedometer();
     FitHeight();
     emit worked(worked_);
+}
+
+void CompanionWindow::MakeSpeedometer()
+{
+    if (speedometer_)
+        return;
+    speedometer_ = new SpeedometerPage;
+    speedometer_->Configure(separator_, fill_);
+    for (InputBox* box : speedometer_->findChildren<InputBox*>())
+        box->SetMenuActions(menuActions_);
+    speedometerArea->setWidget(speedometer_);
+    FeedSpeedometer();
+    speedometer_->setFocus(Qt::TabFocusReason);
+}
+
+void CompanionWindow::FeedSpeedometer()
+{
+    if (!speedometer_)
+        return;
+    const NamedTyre none;
+    speedometer_->SetPair(
+        {reference_ ? reference_->named : none, candidate_ ? candidate_->named : none,
+         comparison_ ? std::optional(comparison_->referenceDiameter) : std::nullopt,
+         comparison_ ? std::optional(comparison_->candidateDiameter) : std::nullopt,
+         worked_.car.topSpeedKmh ? std::optional(double(*worked_.car.topSpeedKmh)) : std::nullopt});
 }
 
 void CompanionWindow::SetVerdict(rolvant::Replacement state, const QStringList& lines)
@@ -204,6 +242,7 @@ void CompanionWindow::showEvent(QShowEvent* event)
 
 void CompanionWindow::SetMenuActions(const QList<QAction*>& actions)
 {
+    menuActions_ = actions;
     for (InputBox* box : findChildren<InputBox*>())
         box->SetMenuActions(actions);
 }
@@ -219,9 +258,10 @@ void CompanionWindow::FitHeight()
     // Every tab stands where the one showing does.
     const QWidget* shown = tabs->currentWidget();
     int shortBy = verdict->heightForWidth(verdict->width()) - verdict->height();
-    for (const QScrollArea* area : {wheelArea, carArea})
-        shortBy = std::max(shortBy, area->widget()->layout()->totalHeightForWidth(shown->width())
-                                        - shown->height());
+    for (const QScrollArea* area : {wheelArea, carArea, speedometerArea})
+        if (const QWidget* page = area->widget())
+            shortBy = std::max(shortBy, page->layout()->totalHeightForWidth(shown->width())
+                                            - shown->height());
     if (shortBy <= 0)
         return;
     const QWindow* handle = windowHandle();
@@ -237,12 +277,15 @@ void CompanionWindow::FitHeight()
 QList<CopiedTable::Row> CompanionWindow::Rows() const
 {
     const rolvant::WheelResult& w = worked_;
+    QList<CopiedTable::Row> rows;
+    if (speedometer_)
+        rows = speedometer_->Rows();
     if (!w.AnyFigure())
-        return {};
-    QList<CopiedTable::Row> rows = WheelWords::Rows(
-        w.reference, w.candidate, {w.referencePattern, w.candidatePattern}, {w.hub, w.bore},
-        w.spacer, w.sticker, w.pressure && w.pressure->need ? w.pressure->need->bar : std::nullopt,
-        w.shift, separator_);
+        return rows;
+    rows << WheelWords::Rows(w.reference, w.candidate, {w.referencePattern, w.candidatePattern},
+                             {w.hub, w.bore}, w.spacer, w.sticker,
+                             w.pressure && w.pressure->need ? w.pressure->need->bar : std::nullopt,
+                             w.shift, separator_);
     if (w.car.Any())
         rows << CarWords::Rows({w.car, w.referenceOnCar, w.candidateOnCar}, separator_);
     return rows;

@@ -11,7 +11,9 @@
 
 #include "copiedtable.h"
 #include "fills.h"
+#include "meaning.h"
 #include "service.h"
+#include "speedometerpage.h"
 #include "ui_companionwindow.h"
 #include "wheelpass.h"
 
@@ -30,7 +32,7 @@ public:
     // step, which an undo in any of their boxes takes back.
     CompanionWindow(const std::string& separator, Fills* fill, QWidget* parent = nullptr);
 
-    enum class Tab { Alternatives, Wheel, Car };
+    enum class Tab { Alternatives, Wheel, Car, Speedometer };
     // Shows that tab, and puts the focus in it.
     void ShowTab(Tab tab);
 
@@ -39,10 +41,12 @@ public:
 
     // A tyre as the main window's pass used it: its name and its figures.
     using Tyre = WheelPage::Tyre;
-    // Both tyres, where the pass could use them, and the tread's rise (the clearance change, mm)
-    // where it compared them; the wheel's pass runs again.
+    // Both tyres, where the pass could use them, and how it compared them (the diameters and the
+    // tread's rise), where it did; the wheel's pass runs again.
     void SetTyres(const std::optional<Tyre>& reference, const std::optional<Tyre>& candidate,
-                  std::optional<double> riseMm);
+                  const std::optional<rolvant::Comparison>& comparison);
+    // The speedometer's tab, once it has been shown; null before.
+    SpeedometerPage* Speedometer() const { return speedometer_; }
 
     // The pair's verdict as the main window gives it, the worst news first: its state and its
     // sentences.
@@ -72,11 +76,17 @@ private:
     void ShowVerdictMarks();
     // As tall as its tallest tab's wrapped lines need, as far as the screen lets it.
     void FitHeight();
+    // Makes the speedometer's tab, the first time it is shown.
+    void MakeSpeedometer();
+    // Hands the speedometer's tab the pair as the passes left it.
+    void FeedSpeedometer();
 
     std::string separator_;
     Fills* fill_;
     std::optional<Tyre> reference_, candidate_;
-    std::optional<double> riseMm_;
+    std::optional<rolvant::Comparison> comparison_;
+    SpeedometerPage* speedometer_ = nullptr;
+    QList<QAction*> menuActions_;
     rolvant::WheelResult worked_;
     rolvant::Replacement state_ = rolvant::Replacement::Fits;
     bool stateKnown_ = false;

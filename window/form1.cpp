@@ -300,10 +300,8 @@ void Form1::Oblicz()
     // wheel's pass they run comes back before the results are explained, once.
     {
         const QScopedValueRollback calculating(calculating_, true);
-        companions_->SetTyres(
-            {reference, candidate, stored.reference, results.referenceFigures,
-             results.candidateFigures,
-             results.comparison ? std::optional(results.comparison->riseMm) : std::nullopt});
+        companions_->SetTyres({reference, candidate, stored.reference, results.referenceFigures,
+                               results.candidateFigures, results.comparison});
     }
     ExplainResults();
 }
