@@ -111,7 +111,7 @@ void TestAlternativesPage::ruleOfThumbAddsItsSizes()
 {
     CompanionWindow* window = Open();
     QVERIFY(window);
-    window->findChild<QCheckBox*>()->setChecked(true);
+    window->findChild<QCheckBox*>(QStringLiteral("ruleOfThumb"))->setChecked(true);
     const QStringList rows = Rows(window);
     QCOMPARE(rows.size(), 51);
     QVERIFY(rows.contains(local("155/70 R14 572,6 +2,03 +5,70 98,01 4–5J Na granicy")));
@@ -396,7 +396,7 @@ void TestAlternativesPage::columnsInView()
     Type(typed, sep_);
     CompanionWindow* window = Open();
     QVERIFY(window);
-    window->findChild<QCheckBox*>()->setChecked(ruleOfThumb);
+    window->findChild<QCheckBox*>(QStringLiteral("ruleOfThumb"))->setChecked(ruleOfThumb);
     auto* table = window->findChild<QTableView*>();
     QHeaderView* header = table->horizontalHeader();
     QTRY_VERIFY2(header->length() <= table->viewport()->width(),

@@ -53,18 +53,33 @@ private:
     QString Local(QString text) const { return text.replace(u'#', QString::fromStdString(sep_)); }
 };
 
-// Opening the window costs nothing for the tab: it is made when it is first shown, and takes the
-// focus in its first box.
+// Making the window, as a pasted complete wheel does, costs nothing for the tab: it is made when
+// the window first shows, and takes the focus in its first box when it is chosen.
 void TestSpeedometerPage::madeWhenFirstShown()
 {
+    Paste(box(2), QStringLiteral("Koła 13 4x100 5,5J ET35 185/60 R13 80T"));
+    QCOMPARE(box(4)->text(), QStringLiteral("185"));
+    const auto companions = QApplication::topLevelWidgets();
+    CompanionWindow* made = nullptr;
+    for (QWidget* w : companions)
+        if (auto* c = qobject_cast<CompanionWindow*>(w))
+            made = c;
+    QVERIFY(made && !made->isVisible());
+    QVERIFY(!made->Speedometer());
     auto* window = OpenBy<CompanionWindow>(Qt::Key_J);
     QVERIFY(window);
-    QVERIFY(!window->Speedometer());
     window->findChild<QTabWidget*>()->setCurrentWidget(
         window->findChild<QScrollArea*>(QStringLiteral("speedometerArea")));
     QVERIFY(window->Speedometer());
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), In(window, "referenceTread"),
                               kWindowWaitMs);
+    // Ctrl+Tab from the car's lines, as from any box of the tab before it, shows it too.
+    window->ShowTab(CompanionWindow::Tab::Car);
+    QLabel* carLines = window->findChild<QLabel*>(QStringLiteral("pressureLine"));
+    carLines->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window->findChild<QTabWidget*>()->currentWidget()->objectName(),
+             QStringLiteral("speedometerArea"));
 }
 
 void TestSpeedometerPage::theWorseFirst_data()
@@ -75,24 +90,25 @@ void TestSpeedometerPage::theWorseFirst_data()
     QTest::addColumn<QString>("second");
     const QStringList larger = {"1=16", "3=205", "5=55", "2=17", "4=225", "6=45"};
     const QStringList same = {"1=16", "3=205", "5=55", "2=16", "4=205", "6=55"};
-    const QString inside =
-        "wskazania mieszczą się w granicach, które daje regulamin EKG ONZ nr 39: "
-        "od prędkości rzeczywistej do 10 % + 4 km/h ponad nią.";
+    const auto inside = [](const QString& name) {
+        return "W granicach regulaminu EKG ONZ nr 39: z oponą " + name
+               + " prędkościomierz pokaże od prędkości rzeczywistej do 10 % + 4 km/h ponad nią.";
+    };
     QTest::newRow("a larger candidate new under-reads: said first")
         << larger << QStringList{"referenceTread=5"}
-        << "Nie pasuje do przepisów: z 225/45 R17 nowa (8 mm) prędkościomierz pokaże mniej niż "
-           "prędkość rzeczywista przy 40, 80, 120, 50, 100, 150 km/h, a regulamin EKG ONZ nr 39 "
-           "tego zabrania."
-        << "Z 225/45 R17 zużyta do 1#6 mm " + inside;
+        << "Poza regulaminem EKG ONZ nr 39: z oponą 225/45 R17 nową (8 mm) prędkościomierz "
+           "pokaże mniej niż prędkość rzeczywista przy 40, 80, 120, 50, 100, 150 km/h, czego "
+           "regulamin zabrania."
+        << inside("225/45 R17 zużytą do 1#6 mm");
     QTest::newRow("a speedometer 4 % fast by GPS: both inside")
         << larger << QStringList{"referenceTread=5", "gpsReading=104"}
-        << "Z 225/45 R17 nowa (8 mm) " + inside << "Z 225/45 R17 zużyta do 1#6 mm " + inside;
+        << inside("225/45 R17 nową (8 mm)") << inside("225/45 R17 zużytą do 1#6 mm");
     QTest::newRow("12 % fast by GPS: worn, it over-reads, said first")
         << same << QStringList{"gpsReading=112"}
-        << "Z 205/55 R16 zużyta do 1#6 mm prędkościomierz pokaże o więcej niż 10 % + 4 km/h "
-           "ponad prędkość rzeczywistą przy 120, 100, 150 km/h, poza granicą, którą daje "
-           "regulamin EKG ONZ nr 39."
-        << "Z 205/55 R16 nowa (8 mm) " + inside;
+        << "Poza regulaminem EKG ONZ nr 39: z oponą 205/55 R16 zużytą do 1#6 mm prędkościomierz "
+           "pokaże o więcej niż 10 % + 4 km/h ponad prędkość rzeczywistą przy 120, 100, 150 "
+           "km/h."
+        << inside("205/55 R16 nową (8 mm)");
 }
 
 // The tab's first line opens with the worse of the candidate new and worn.
@@ -239,11 +255,12 @@ void TestSpeedometerPage::bothAxles()
         return line.startsWith(QStringLiteral("Napęd na obie osie"));
     });
     QVERIFY(axles != lines.cend());
-    QCOMPARE(*axles, Local("Napęd na obie osie: obwód 205/55 R16 nowa (8 mm) różni się od obwodu "
-                           "wzorcowej opony 205/55 R16 o +6#28 mm (+0#32 %). Subaru dopuszcza do "
-                           "6#35 mm (¼ cala) różnicy obwodu, więc u Subaru to się mieści. Inni "
-                           "producenci wymagają takich samych opon, tak samo zużytych, na obu "
-                           "osiach."));
+    QCOMPARE(*axles,
+             Local("Napęd na obie osie: obwód nowej opony 205/55 R16 (8 mm) różni się od obwodu "
+                   "wzorcowej opony 205/55 R16 o +6#28 mm (+0#32 %). Subaru dopuszcza do "
+                   "6#35 mm (¼ cala) różnicy obwodu, więc u Subaru to się mieści. Inni "
+                   "producenci wymagają takich samych opon, tak samo zużytych, na obu "
+                   "osiach."));
     Type(window, {"referenceTread=6"});
     QVERIFY(Lines(window).contains(QStringLiteral("więc nawet u Subaru to za dużo")));
 }
@@ -303,7 +320,7 @@ void TestSpeedometerPage::screenReader()
     QLabel* lines = window->findChild<QLabel*>(QStringLiteral("speedometerLines"));
     QVERIFY(QAccessible::queryAccessibleInterface(lines)
                 ->text(QAccessible::Name)
-                .startsWith(QStringLiteral("Nie pasuje do przepisów")));
+                .startsWith(QStringLiteral("Poza regulaminem EKG ONZ nr 39: z oponą 225/45 R17")));
 }
 
 QTEST_MAIN(TestSpeedometerPage)

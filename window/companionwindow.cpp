@@ -110,8 +110,9 @@ CompanionWindow::CompanionWindow(const std::string& separator, Fills* fill, QWid
     for (const auto& [box, which] : car->Boxes())
         connect(box, &QLineEdit::textChanged, this, &CompanionWindow::Work);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    // The speedometer's tab is made when it is first shown, so that opening the window costs no
-    // more for it.
+    // The speedometer's tab is made when the window first shows, so that making the window, as a
+    // pasted complete wheel does, costs no more for it, while a screen reader knows its boxes
+    // before one of them is focused.
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         if (tabs->currentWidget() == speedometerArea)
             MakeSpeedometer();
@@ -181,7 +182,8 @@ void CompanionWindow::MakeSpeedometer()
         box->SetMenuActions(menuActions_);
     speedometerArea->setWidget(speedometer_);
     FeedSpeedometer();
-    speedometer_->setFocus(Qt::TabFocusReason);
+    if (tabs->currentWidget() == speedometerArea)
+        speedometer_->setFocus(Qt::TabFocusReason);
 }
 
 void CompanionWindow::FeedSpeedometer()
@@ -236,6 +238,7 @@ void CompanionWindow::changeEvent(QEvent* event)
 
 void CompanionWindow::showEvent(QShowEvent* event)
 {
+    MakeSpeedometer();
     QDialog::showEvent(event);
     FitHeight();
 }
@@ -249,8 +252,8 @@ void CompanionWindow::SetMenuActions(const QList<QAction*>& actions)
 
 // The lines wrap to the window's width: where the verdict, or the tallest of the tabs, needs more
 // height than it has, the window grows, as far as the screen lets it, so that no line is cut off
-// and no tab scrolls. The drawing is 180 px tall where the screen has room for that, and gives up
-// to 70 px of it on a shorter screen; beyond that, the tab's lines scroll.
+// and no tab scrolls but the speedometer's. The drawing is 180 px tall where the screen has room
+// for that, and gives up to 70 px of it on a shorter screen; beyond that, the tab's lines scroll.
 void CompanionWindow::FitHeight()
 {
     constexpr int kDrawing = 180, kLeastDrawing = 110;
@@ -258,10 +261,10 @@ void CompanionWindow::FitHeight()
     // Every tab stands where the one showing does.
     const QWidget* shown = tabs->currentWidget();
     int shortBy = verdict->heightForWidth(verdict->width()) - verdict->height();
-    for (const QScrollArea* area : {wheelArea, carArea, speedometerArea})
-        if (const QWidget* page = area->widget())
-            shortBy = std::max(shortBy, page->layout()->totalHeightForWidth(shown->width())
-                                            - shown->height());
+    // The speedometer's tab, with its chart, scrolls rather than make every tab as tall.
+    for (const QScrollArea* area : {wheelArea, carArea})
+        shortBy = std::max(shortBy, area->widget()->layout()->totalHeightForWidth(shown->width())
+                                        - shown->height());
     if (shortBy <= 0)
         return;
     const QWindow* handle = windowHandle();

@@ -45,7 +45,7 @@ public:
     // tread's rise), where it did; the wheel's pass runs again.
     void SetTyres(const std::optional<Tyre>& reference, const std::optional<Tyre>& candidate,
                   const std::optional<rolvant::Comparison>& comparison);
-    // The speedometer's tab, once it has been shown; null before.
+    // The speedometer's tab, once the window has shown; null before.
     SpeedometerPage* Speedometer() const { return speedometer_; }
 
     // The pair's verdict as the main window gives it, the worst news first: its state and its
@@ -76,7 +76,7 @@ private:
     void ShowVerdictMarks();
     // As tall as its tallest tab's wrapped lines need, as far as the screen lets it.
     void FitHeight();
-    // Makes the speedometer's tab, the first time it is shown.
+    // Makes the speedometer's tab, the first time the window or the tab shows.
     void MakeSpeedometer();
     // Hands the speedometer's tab the pair as the passes left it.
     void FeedSpeedometer();

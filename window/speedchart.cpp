@@ -96,7 +96,7 @@ void SpeedChart::paintEvent(QPaintEvent*)
     int figuresWidth = 0;
     for (double y = std::ceil(low / yStep) * yStep; y <= high; y += yStep)
         figuresWidth = std::max(figuresWidth, metrics.horizontalAdvance(Mark(y)));
-    const QRectF plot(QPointF(line * 1.6 + figuresWidth + 6, line * 2.6),
+    const QRectF plot(QPointF(line * 0.6 + figuresWidth + 6, line * 3.8),
                       QPointF(width() - line * 0.8, height() - line * 2.6));
     if (plot.width() < 20 || plot.height() < 20)
         return;
@@ -142,12 +142,9 @@ void SpeedChart::paintEvent(QPaintEvent*)
     painter.drawRect(plot);
     painter.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line),
                      Qt::AlignHCenter | Qt::AlignTop, labels_.speedAxis);
-    painter.save();
-    painter.translate(line * 0.2, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line),
-                     Qt::AlignHCenter | Qt::AlignTop, labels_.differenceAxis);
-    painter.restore();
+    // The vertical axis's title above it, level, so that it reads at any height.
+    painter.drawText(QRectF(line * 0.3, plot.top() - line * 1.3, width(), line),
+                     Qt::AlignLeft | Qt::AlignVCenter, labels_.differenceAxis);
 
     // The three lines, each with its own pen so that they part without colour too.
     struct Drawn

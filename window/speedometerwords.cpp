@@ -34,17 +34,17 @@ QString Subaru(bool within, const std::string& sep)
         .arg(Two(6.35, sep), within ? QStringLiteral("u Subaru to się mieści")
                                     : QStringLiteral("nawet u Subaru to za dużo"));
 }
-const QString kR39 = QStringLiteral("regulamin EKG ONZ nr 39");
 
-// The candidate new, or worn to the legal depth, as a sentence names it.
+// The candidate new, or worn to the legal depth, as a sentence names it after "z": "z oponą
+// 225/45 R17 nową (8 mm)".
 QString NewName(const NamedTyre& candidate, const rolvant::SpeedometerResult& r,
                 const std::string& sep)
 {
-    return QStringLiteral("%1 nowa (%2 mm)").arg(candidate.size, Figure(r.newTread, sep));
+    return QStringLiteral("oponą %1 nową (%2 mm)").arg(candidate.size, Figure(r.newTread, sep));
 }
 QString WornName(const NamedTyre& candidate, const std::string& sep)
 {
-    return QStringLiteral("%1 zużyta do %2 mm")
+    return QStringLiteral("oponą %1 zużytą do %2 mm")
         .arg(candidate.size, Figure(rolvant::kLegalTreadMm, sep));
 }
 
@@ -58,24 +58,24 @@ QString SpeedsWhere(const rolvant::SpeedometerResult& r, bool worn, Band band)
     return speeds.join(QStringLiteral(", ")) + QStringLiteral(" km/h");
 }
 
-// One state's line against R39's band.
+// One state's line against R39's band, opening with where it stands.
 QString StateLine(const QString& name, const rolvant::SpeedometerResult& r, bool worn)
 {
     switch (worn ? r.wornWorst : r.newWorst) {
     case Band::Under:
-        return QStringLiteral("Nie pasuje do przepisów: z %1 prędkościomierz pokaże mniej niż "
-                              "prędkość rzeczywista przy %2, a %3 tego zabrania.")
-            .arg(name, SpeedsWhere(r, worn, Band::Under), kR39);
+        return QStringLiteral("Poza regulaminem EKG ONZ nr 39: z %1 prędkościomierz pokaże mniej "
+                              "niż prędkość rzeczywista przy %2, czego regulamin zabrania.")
+            .arg(name, SpeedsWhere(r, worn, Band::Under));
     case Band::Over:
-        return QStringLiteral("Z %1 prędkościomierz pokaże o więcej niż 10 % + 4 km/h ponad "
-                              "prędkość rzeczywistą przy %2, poza granicą, którą daje %3.")
-            .arg(name, SpeedsWhere(r, worn, Band::Over), kR39);
+        return QStringLiteral("Poza regulaminem EKG ONZ nr 39: z %1 prędkościomierz pokaże o "
+                              "więcej niż 10 % + 4 km/h ponad prędkość rzeczywistą przy %2.")
+            .arg(name, SpeedsWhere(r, worn, Band::Over));
     case Band::Inside:
         break;
     }
-    return QStringLiteral("Z %1 wskazania mieszczą się w granicach, które daje %2: od prędkości "
-                          "rzeczywistej do 10 % + 4 km/h ponad nią.")
-        .arg(name, kR39);
+    return QStringLiteral("W granicach regulaminu EKG ONZ nr 39: z %1 prędkościomierz pokaże od "
+                          "prędkości rzeczywistej do 10 % + 4 km/h ponad nią.")
+        .arg(name);
 }
 
 int Rank(Band band)
@@ -214,11 +214,12 @@ QStringList Lines(const rolvant::SpeedometerResult& r, const NamedTyre& referenc
                           Two(*r.odometerWorn, sep), WornName(candidate, sep));
     if (bothAxlesAsked && r.bothAxles) {
         const rolvant::BothAxles& b = *r.bothAxles;
-        lines << QStringLiteral("Napęd na obie osie: obwód %1 różni się od obwodu %2 o %3 mm "
-                                "(%4 %). %5 Inni producenci wymagają takich samych opon, tak samo "
-                                "zużytych, na obu osiach.")
-                     .arg(NewName(candidate, r, sep), referenceName, Two(b.differenceMm, sep, true),
-                          Two(b.percent, sep, true), Subaru(b.withinSubaru, sep));
+        lines << QStringLiteral("Napęd na obie osie: obwód nowej opony %1 (%2 mm) różni się od "
+                                "obwodu %3 o %4 mm (%5 %). %6 Inni producenci wymagają takich "
+                                "samych opon, tak samo zużytych, na obu osiach.")
+                     .arg(candidate.size, Figure(r.newTread, sep), referenceName,
+                          Two(b.differenceMm, sep, true), Two(b.percent, sep, true),
+                          Subaru(b.withinSubaru, sep));
     }
     lines << QStringLiteral("Regulamin EKG ONZ nr 39 dotyczy homologacji samochodu; w użytkowaniu "
                             "o tym, jak szybko jechać, decyduje to, co kierowca odczyta.");
@@ -241,7 +242,7 @@ QStringList Readings(const rolvant::SpeedometerResult& r, const std::string& sep
 SpeedChart::Labels ChartLabels(const NamedTyre& candidate)
 {
     return {QStringLiteral("Prędkość rzeczywista [km/h]"),
-            QStringLiteral("Wskazanie − rzeczywista [km/h]"),
+            QStringLiteral("Wskazanie ponad prędkość rzeczywistą [km/h]"),
             QStringLiteral("dozwolone przez R39"),
             QStringLiteral("wzorcowa teraz"),
             QStringLiteral("%1 nowa").arg(candidate.size),

@@ -258,3 +258,22 @@ keys() {
     keys Tab Tab
     heard "Za mała nośność przy 232 km/h: 205/55 R16 91V niesie 574 kg \(93,4 % z 615 kg\), a na koło przypada 575 kg"
 }
+
+@test "Ctrl+Tab reaches the speedometer's tab: each box heard by name, then the band's verdict" {
+    mark
+    keys ctrl+Tab
+    heard "Głębokość bieżnika wzorcowej opony teraz, mm"
+    keys 5
+    mark
+    keys Tab
+    heard "Głębokość bieżnika nowej opony, mm"
+    mark
+    keys Tab
+    heard "Wskazanie prędkościomierza przy 100 km/h według GPS, km/h"
+    mark
+    keys Tab
+    heard "Napęd na obie osie"
+    mark
+    keys Tab
+    heard "(W granicach regulaminu|Poza regulaminem) EKG ONZ nr 39: z oponą"
+}
