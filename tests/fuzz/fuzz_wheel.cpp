@@ -3,11 +3,15 @@
 // wheel and two wheels against it, nor a kind both filled and left out; an
 // accepted wheel, written out as a maker writes it, reads as the same width,
 // diameter, offset, drilling and bore, with nothing left out. A tyre with its
-// wheel gives that same wheel.
+// wheel gives that same wheel. Each wheel box's reader of its own marks never
+// crashes, and a drilling it reads, or any figure, written out reads again as
+// the same.
+#include "number.h"
 #include "number_form.h"
 #include "wheel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 using namespace rolvant;
@@ -15,6 +19,13 @@ using namespace rolvant;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const std::string_view sep : {",", "."}) {
+        if (const auto drilling = ReadBoltPattern(text, sep))
+            FUZZ_CHECK(ReadBoltPattern(WrittenDrilling(*drilling, sep), sep) == drilling);
+        for (const auto read : {ReadRimWidth, ReadOffset, ReadBore, ReadMillimetres})
+            if (const auto x = read(text, sep); x && std::isfinite(*x))
+                FUZZ_CHECK(read(NumberToText(*x, sep), sep) == x);
+    }
     const WheelReading reading = ReadWheel(text);
     const auto has = [&reading](WheelProblem p) {
         return std::find(reading.problems.cbegin(), reading.problems.cend(), p)
