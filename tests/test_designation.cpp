@@ -293,6 +293,12 @@ void TestDesignation::productionDate_data()
     QTest::newRow("a full DOT code") << "DOT HW8U D4DR 2217 205/55 R16"
                                      << "week 22 2017 2217"
                                      << "205/55 R16 DOT 2217";
+    QTest::newRow("a DOT code of three groups before its date") << "DOT HW 8U D4DR 2217"
+                                                                << "week 22 2017 2217"
+                                                                << "";
+    QTest::newRow("a DOT code of four groups before its date") << "DOT HW 8U D4 DR 2217"
+                                                               << "week 22 2017 2217"
+                                                               << "";
     QTest::newRow("a colon, and week 7") << "205/55 R16 DOT: 0724"
                                          << "week 7 2024 0724"
                                          << "205/55 R16 DOT 0724";
@@ -315,6 +321,12 @@ void TestDesignation::productionDate_data()
     QTest::newRow("a year alone") << "rok produkcji 2023"
                                   << "year 2023 2023"
                                   << "";
+    QTest::newRow("a year before a full stop") << "205/55 R16 91V, rok produkcji 2023."
+                                               << "year 2023 2023"
+                                               << "205/55 R16 91V rok produkcji 2023";
+    QTest::newRow("a year before a comma") << "205/55 R16 rok produkcji 2023, XL"
+                                           << "year 2023 2023"
+                                           << "205/55 R16 XL rok produkcji 2023";
     // A year below 1000 is no tyre's, and would not read back as written.
     QTest::newRow("a year with a leading zero is no year") << "205/55 R16 rok produkcji 0023"
                                                            << ""

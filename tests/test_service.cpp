@@ -238,6 +238,9 @@ void TestService::replacement_data()
     QTest::newRow("a winter tyre the car's speed holds to its own")
         << "205/55 R16 94W"
         << "205/55 R16 94V 3PMSF @250/1100" << band << int(Replacement::FitsAsWinterTyre);
+    QTest::newRow("a winter tyre of the reference's speed, held to it on a faster car")
+        << "205/55 R16 91H"
+        << "205/55 R16 91H M+S 3PMSF @230/0" << band << int(Replacement::FitsAsWinterTyre);
 }
 
 // The verdict's opening judges the whole replacement: the worse of its diameter and its load and
@@ -340,6 +343,8 @@ void TestService::onCar_data()
     QTest::newRow("ZR without a service description")
         << "225/40 ZR18" << 250 << 1100 << "maker at 250";
     QTest::newRow("(Y) above 300") << "275/35 ZR19 (100Y)" << 320 << 1500 << "maker at 320";
+    QTest::newRow("(Y) winter above 300: its maker's, not held to a sticker")
+        << "275/35 ZR19 (100Y) 3PMSF" << 320 << 1500 << "maker at 320";
     QTest::newRow("(Y) up to 300, as Y")
         << "275/35 ZR19 (100Y)" << 280 << 1500 << "760 kg (950) at 280 carries";
     QTest::newRow("no service description") << "205/55 R16" << 232 << 1150 << "not known at 232";

@@ -43,6 +43,10 @@ void TestTyreAge::age_data()
     QTest::newRow("a year alone, surely new") << "rok produkcji 2025" << today << "1-2 new";
     QTest::newRow("a year alone, either")
         << "rok produkcji 2024" << QDate(2027, 6, 1) << "2-3 open";
+    QTest::newRow("a year alone, three years after its last day: still open")
+        << "rok produkcji 2021" << QDate(2024, 12, 31) << "3 open";
+    QTest::newRow("a year alone, the day after: not new")
+        << "rok produkcji 2021" << QDate(2025, 1, 1) << "3-4 not new";
     QTest::newRow("this year") << "rok produkcji 2027" << today << "0 new";
     // Week 9 of 2016 began on Monday 29 February: three years on is 1 March.
     QTest::newRow("a leap day, new on 1 March three years on")
