@@ -80,6 +80,8 @@ void TestWheel::rimWidths_data()
     QTest::newRow("half-way: 0,85 · 5 and 0,95 · 5") << 127.0 << 45.0 << "4 5 4.5";
     QTest::newRow("a millimetre below half-way rounds down") << 126.0 << 65.0 << "3.5 4.5 3.5";
     QTest::newRow("a millimetre above rounds up") << 128.0 << 65.0 << "3.5 4.5 4";
+    // The narrowest that still has a rim in the program's range: its widest is 3 inches.
+    QTest::newRow("90/80: 2,5–3J, the widest in range") << 90.0 << 80.0 << "2.5 3 2.5";
 }
 
 void TestWheel::rimWidths()
@@ -92,6 +94,8 @@ void TestWheel::rimWidths()
     QVERIFY_EXACT(r.narrowest, expected[0].toDouble());
     QVERIFY_EXACT(r.widest, expected[1].toDouble());
     QVERIFY_EXACT(r.measuring, expected[2].toDouble());
+    // Each of these sizes has a rim in the program's 3 to 12 inches, the ends among them.
+    QVERIFY(rolvant::AnyRimInRange(r));
 }
 
 void TestWheel::rimFit_data()
@@ -281,6 +285,11 @@ void TestWheel::neededPressure_data()
     QTest::newRow("a sticker in psi: never below it, rounded up to a tenth")
         << "205/55 R16 91V" << 33 * rolvant::kKpaPerPsi / 100 << "225/45 R17 94W" << 570 << 2.3
         << 2.5 << none;
+    QTest::newRow("the same tyre at its own 2,5 bar carries it exactly")
+        << "205/55 R16 91V" << 2.5 << "205/55 R16 91V" << 615 << 2.5 << 2.5 << none;
+    // 85 (515 kg) for 80 (450 kg) at 1,7 bar: 2,0 bar would leave it 4 kg short, so 2,1.
+    QTest::newRow("rounded up, never to the nearest")
+        << "165/70 R13 85T" << 1.7 << "155/70 R13 80T" << 378 << 2.1 << 2.5 << none;
     QTest::newRow("the same tyre needs the sticker's, not a tenth more")
         << "205/55 R16 91V" << 2.3 << "205/55 R16 91V" << 575 << 2.3 << 2.5 << none;
     QTest::newRow("91 at 2,3 bar, a 91 XL")
@@ -608,6 +617,13 @@ void TestWheel::readsWheels_data()
                                    << "7.5 17 45";
     QTest::newRow("no J") << "7.5x17 ET45"
                           << "7.5 17 45";
+    QTest::newRow("wider than the program's 12 J: read, for the box to refuse")
+        << "12,5Jx17 ET20"
+        << "12.5 17 20";
+    QTest::newRow("one width, two marked diameters") << "7J R16 R17"
+                                                     << "two";
+    QTest::newRow("a single apostrophe marks no diameter") << "16' 6,5J"
+                                                           << "";
     QTest::newRow("a hump code") << "6,5Jx16H2 ET50"
                                  << "6.5 16 50";
     QTest::newRow("the makers' third figure") << "8Jx18x42.5"
