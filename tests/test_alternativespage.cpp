@@ -272,13 +272,16 @@ void TestAlternativesPage::takenFromASortedTable()
 
 void TestAlternativesPage::focusAfterClosing_data()
 {
-    QTest::addColumn<int>("from"); // the box focused as it opens
+    QTest::addColumn<int>("from");  // the box focused as it opens
+    QTest::addColumn<int>("again"); // the box Ctrl+R is pressed in again while it shows; 0: none
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("focused"); // the box focused once it closes
-    QTest::newRow("the candidate's width, closed by Escape") << 4 << "Escape" << 4;
-    QTest::newRow("the candidate's profile, closed by Zamknij") << 6 << "Zamknij" << 6;
-    QTest::newRow("the reference's width: the candidate's rim") << 3 << "Escape" << 2;
-    QTest::newRow("a result: the candidate's rim") << 9 << "Zamknij" << 2;
+    QTest::newRow("the candidate's width, closed by Escape") << 4 << 0 << "Escape" << 4;
+    QTest::newRow("the candidate's profile, closed by Zamknij") << 6 << 0 << "Zamknij" << 6;
+    QTest::newRow("the reference's width: the candidate's rim") << 3 << 0 << "Escape" << 2;
+    QTest::newRow("a result: the candidate's rim") << 9 << 0 << "Zamknij" << 2;
+    QTest::newRow("Ctrl+R again from a reference box: still the box it opened from")
+        << 4 << 3 << "Escape" << 4;
 }
 
 // Closed, the list gives the focus back to the candidate's box it came from,
@@ -287,12 +290,18 @@ void TestAlternativesPage::focusAfterClosing_data()
 void TestAlternativesPage::focusAfterClosing()
 {
     QFETCH(int, from);
+    QFETCH(int, again);
     QFETCH(QString, how);
     QFETCH(int, focused);
     box(from)->setFocus();
     QTest::keyClick(box(from), Qt::Key_R, Qt::ControlModifier);
     CompanionWindow* window = Shown();
     QVERIFY(window);
+    if (again) {
+        box(again)->setFocus();
+        QTest::keyClick(box(again), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(window->isVisible());
+    }
     if (how == u"Escape")
         QTest::keyClick(window->findChild<QTableView*>(), Qt::Key_Escape);
     else

@@ -51,6 +51,7 @@ private slots:
     void axleWhereFound();
     void carRowsCopied();
     void requiredForTheCar();
+    void carTypedBeforeTheList();
     void copiedPressureRow();
     void alternativesOpenedAfterTheWheel();
 
@@ -1217,6 +1218,20 @@ void TestWheelPage::carRowsCopied()
 }
 
 // The alternatives' "Wymagane co najmniej" gives what the axle and the top speed ask, once known.
+// The car's figures typed on its tab before the list is first shown are the list's as it shows.
+void TestWheelPage::carTypedBeforeTheList()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    CompanionWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"topSpeed=232", "axleLoad=1150"});
+    QVERIFY(OpenBy<CompanionWindow>(Qt::Key_R));
+    QVERIFY2(window->findChild<QLabel*>(QStringLiteral("requiredLine"))
+                 ->text()
+                 .contains(QStringLiteral("na koło przypada 575 kg przy 232 km/h")),
+             qPrintable(window->findChild<QLabel*>(QStringLiteral("requiredLine"))->text()));
+}
+
 void TestWheelPage::requiredForTheCar()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
