@@ -347,6 +347,10 @@ void TestWheelPage::pressure()
     QVERIFY(window);
     Type(window, {"referencePressure=" + sticker});
     QCOMPARE(Lines(window, "pressureLine"), line.replace(u'#', QString::fromStdString(sep_)));
+    // What a figure typed with its unit was read as, and only then.
+    const bool unit = sticker.contains(QStringLiteral("Pa")) || sticker.contains(u's');
+    QCOMPARE(In(window, "referencePressure")->toolTip().contains(QStringLiteral("Odczytano")),
+             unit);
 }
 
 void TestWheelPage::badInput_data()
@@ -445,6 +449,9 @@ void TestWheelPage::badInput_data()
     QTest::newRow("empty: not known") << "referenceWidth"
                                       << ""
                                       << "";
+    QTest::newRow("an empty bolt pattern: not known") << "candidatePattern"
+                                                      << ""
+                                                      << "";
     QTest::newRow("a top speed of 350 km/h") << "topSpeed"
                                              << "350"
                                              << "";
@@ -706,6 +713,17 @@ void TestWheelPage::aWheelOffItsTyresRim()
     Type({"2=17"}, sep_);
     QVERIFY(width->IsUsed());
     QVERIFY(!width->toolTip().contains(QStringLiteral("Felga 17″")));
+    // Off its rim again, a width typed anew is the tyre's own wheel's, as is the ET beside it.
+    Type({"2=15"}, sep_);
+    QVERIFY(!width->IsUsed());
+    Type(window, {"candidateWidth=7"});
+    QVERIFY2(width->IsUsed(), qPrintable(width->toolTip()));
+    QVERIFY(In(window, "candidateOffset")->IsUsed());
+    // A wheel of the same width pasted for the new rim is the tyre's, though its width box shows
+    // what it showed.
+    Paste(width, QStringLiteral("7Jx15 ET40"));
+    QVERIFY2(width->IsUsed(), qPrintable(width->toolTip()));
+    QVERIFY(In(window, "candidateOffset")->IsUsed());
 }
 
 // A commercial (C) tyre gets no ISO 4000-1 passenger rims, nor a width on a rim: its maker's list
@@ -756,6 +774,10 @@ void TestWheelPage::spacer()
         QStringLiteral("Dystans\t\t\t15\tmm")));
     Type(window, {"candidateSpacer=31"});
     QVERIFY(!In(window, "candidateSpacer")->IsUsed());
+    // No spacer at all says nothing of one.
+    Type(window, {"candidateSpacer=0"});
+    QVERIFY2(!Lines(window, "pairLines").contains(QStringLiteral("Dystans")),
+             qPrintable(Lines(window, "pairLines")));
 }
 
 void TestWheelPage::completeWheel_data()
@@ -850,6 +872,12 @@ void TestWheelPage::undoFromTheBoxPastedInto()
     QTest::keySequence(bore, QKeySequence(QKeySequence::Undo));
     QCOMPARE(In(window, "candidateWidth")->text(), local("7,5"));
     QCOMPARE(offset->text(), QStringLiteral("45"));
+    // Into the spacer's box, which no wheel fills, and undone from it.
+    InputBox* spacer = In(window, "candidateSpacer");
+    Paste(spacer, QStringLiteral("8Jx17 ET40"));
+    QCOMPARE(In(window, "candidateWidth")->text(), QStringLiteral("8"));
+    QTest::keySequence(spacer, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(In(window, "candidateWidth")->text(), local("7,5"));
 }
 
 // The alternatives name each size's rims, and once the reference's wheel is
@@ -927,6 +955,9 @@ void TestWheelPage::copiedRows()
               + "\tmm",
           "Bieżnik w stronę nadkola" + compared + local("+0,00\tmm")})
         QVERIFY2(rows.contains(row), qPrintable(row + u'\n' + rows.join(u'\n')));
+    // No car figure typed: no row of the car's.
+    QVERIFY2(!rows.join(u'\n').contains(QStringLiteral("Nośność bez prędkości maksymalnej")),
+             qPrintable(rows.join(u'\n')));
     // The bolt patterns and bores, as wheels write them.
     Type(window, {"referencePattern=5x112", "candidatePattern=5x114,3", "referenceBore=57,1",
                   "candidateBore=66,6"});
@@ -1282,6 +1313,12 @@ void TestWheelPage::copiedPressureRow()
     emit static_cast<ResultBox*>(box(7))->copyAllRequested();
     const QStringList rows = QGuiApplication::clipboard()->text().split(u'\n');
     QVERIFY2(rows.contains(local("Ciśnienie\t2,3\tbar\t2,4\tbar")), qPrintable(rows.join(u'\n')));
+    // The candidate's size made unusable: no pressure of its is copied.
+    Type({"2=11"}, sep_);
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(7))->copyAllRequested();
+    const QStringList after = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(after.contains(local("Ciśnienie\t2,3\tbar")), qPrintable(after.join(u'\n')));
 }
 
 // The list opened after the reference's rim width is typed knows it at once: its rims leave out
