@@ -292,13 +292,25 @@ void TestCompanions::everyLineShows()
     QVERIFY(window);
     Type(window, {"referenceWidth=6,5", "referenceOffset=50", "referencePattern=5x112",
                   "referenceBore=57,1", "candidateWidth=8", "candidateOffset=45",
-                  "candidatePattern=5x112", "candidateBore=66,6", "candidateSpacer=5",
-                  "referencePressure=2,3", "topSpeed=232", "axleLoad=1150"});
+                  "candidatePattern=5x112", "candidateBore=66,6", "referencePressure=2,3",
+                  "topSpeed=232", "axleLoad=1150"});
     QVERIFY(OnTheScreen({window}));
     // The screens users have, 1280 × 720 and larger; Wine's prefix display, 1024 × 768, is
     // narrower, and its lines may scroll there.
     const QRect screen = form_->screen()->availableGeometry();
     const bool roomy = screen.width() >= 1280 && screen.height() >= 720;
+    // A line or two more, once the window fits what it shows, and it grows by as little again.
+    const auto* wheelArea = window->findChild<QScrollArea*>(QStringLiteral("wheelArea"));
+    window->ShowTab(CompanionWindow::Tab::Wheel);
+    if (roomy)
+        QTRY_VERIFY(!wheelArea->verticalScrollBar()->isVisible());
+    const int before = window->height();
+    Type(window, {"candidateSpacer=5"});
+    if (roomy && screen.height() >= 1000) {
+        QTRY_VERIFY2(!wheelArea->verticalScrollBar()->isVisible(),
+                     qPrintable(QString::number(window->height())));
+        QVERIFY(window->height() > before);
+    }
     auto* tabs = window->findChild<QTabWidget*>();
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
