@@ -50,6 +50,8 @@ private slots:
     void drilledForTwo();
     void axleWhereFound();
     void carRowsCopied();
+    void lowerIndexWithoutAxle();
+    void winterHeldRow();
     void requiredForTheCar();
     void carTypedBeforeTheList();
     void copiedPressureRow();
@@ -1224,6 +1226,37 @@ void TestWheelPage::axleWhereFound()
 }
 
 // The copied table gives the car's figures, what a wheel takes, and each tyre's load there.
+// With the car's top speed alone, no axle is known: nothing says that a lower index carries it.
+void TestWheelPage::lowerIndexWithoutAxle()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    Paste(box(2), QStringLiteral("205/55 R16 88V"));
+    CompanionWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"topSpeed=200"});
+    QVERIFY2(!box(9)->toolTip().contains(QStringLiteral("uniesie oś")),
+             qPrintable(box(9)->toolTip()));
+    Type(window, {"axleLoad=1000"});
+    QVERIFY2(box(9)->toolTip().contains(QStringLiteral("205/55 R16 88V uniesie oś")),
+             qPrintable(box(9)->toolTip()));
+}
+
+// A winter tyre held to its own top speed carries its figure there, not at the car's: the row
+// captioned with the car's speed leaves its figure out.
+void TestWheelPage::winterHeldRow()
+{
+    Paste(box(1), QStringLiteral("205/55 R16 94W"));
+    Paste(box(2), QStringLiteral("205/55 R16 94V 3PMSF"));
+    CompanionWindow* window = Open();
+    QVERIFY(window);
+    Type(window, {"topSpeed=250", "axleLoad=1100"});
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(7))->copyAllRequested();
+    const QStringList rows = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(rows.contains(QStringLiteral("Nośność przy 250 km/h\t636\tkg")),
+             qPrintable(rows.join(u'\n')));
+}
+
 void TestWheelPage::carRowsCopied()
 {
     Paste(box(1), QStringLiteral("205/55 R16 91V"));
