@@ -100,6 +100,11 @@ void TestWheelPage::eachTyresRims_data()
     QTest::newRow("no width yet") << QStringList() << QStringList() << "referenceLines"
                                   << "Felgi dla 165/70 R13: 4–5#5J, pomiarowa 5J\nSzerokość "
                                      "felgi nieznana: wpisz ją, np. 5";
+    QTest::newRow("no rim of the program's range for it")
+        << QStringList{"1=12", "3=70", "5=80"} << QStringList{"referenceWidth=3"}
+        << "referenceLines"
+        << "Felgi dla 70/80 R12: według normy ISO 4000-1 żadna o szerokości od 3 do 12 cali, "
+           "jakie liczy program.";
     QTest::newRow("a tyre the main window cannot use")
         << QStringList{"1=11"} << QStringList{"referenceWidth=5"} << "referenceLines"
         << "Wzorcowa opona: popraw jej rozmiar w głównym oknie.";
@@ -327,6 +332,10 @@ void TestWheelPage::pressure_data()
         << xl << ""
         << "Ciśnienie: wpisz ciśnienie wzorcowej opony z naklejki samochodu, by poznać ciśnienie "
            "dla 205/55 R16 94V XL.";
+    QTest::newRow("the reference's own index: nothing short")
+        << QStringList{"1=205/55 R16 91V", "2=225/45 R17 91W"} << "2,3"
+        << "225/45 R17 91W: co najmniej 2#3 bar, by unieść 575 kg, które 205/55 R16 91V niesie "
+           "przy 2#3 bar.";
     QTest::newRow("a typed candidate") << QStringList{"1=205/55 R16 91V"} << "2,3"
                                        << "Ciśnienia nie da się policzyć: wklej pełne oznaczenie "
                                           "opony 185/60 R13, np. „205/55 R16 91V”.";
