@@ -931,6 +931,14 @@ void TestForm1::copiedProductionDate()
                                QStringLiteral("Wiek\t7\tlat\t3–4\tlat"),
                                QStringLiteral("Nowa według PN-C-94300-7 (do 3 lat)\tnie\t\tnie")})
         QVERIFY2(copied.contains(row), qPrintable(row + u'\n' + copied.join(u'\n')));
+    // Only one tyre's date: its rows all the same.
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    QGuiApplication::clipboard()->clear();
+    emit static_cast<ResultBox*>(box(7))->copyAllRequested();
+    const QStringList one = QGuiApplication::clipboard()->text().split(u'\n');
+    for (const QString& row :
+         {QStringLiteral("Data produkcji (DOT)\t\t\t2023"), QStringLiteral("Wiek\t\t\t3–4\tlat")})
+        QVERIFY2(one.contains(row), qPrintable(row + u'\n' + one.join(u'\n')));
 }
 
 void TestForm1::resultBoxesTakeNoPaste_data()

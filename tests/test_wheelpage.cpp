@@ -51,6 +51,8 @@ private slots:
     void axleWhereFound();
     void carRowsCopied();
     void lowerIndexWithoutAxle();
+    void carVerdictSaysEachOnce_data();
+    void carVerdictSaysEachOnce();
     void winterHeldRow();
     void requiredForTheCar();
     void carTypedBeforeTheList();
@@ -1248,6 +1250,43 @@ void TestWheelPage::lowerIndexWithoutAxle()
     Type(window, {"axleLoad=1000"});
     QVERIFY2(box(9)->toolTip().contains(QStringLiteral("205/55 R16 88V uniesie oś")),
              qPrintable(box(9)->toolTip()));
+}
+
+void TestWheelPage::carVerdictSaysEachOnce_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QStringList>("car");
+    QTest::addColumn<QString>("once");  // said once in the verdict
+    QTest::addColumn<QString>("never"); // said nowhere in the difference box's tooltip
+    QTest::newRow("too weak for the car and weaker than the reference")
+        << "205/55 R16 88V" << QStringList{"topSpeed=200", "axleLoad=1200"} << "za mała nośność"
+        << "To wartości nominalne";
+    QTest::newRow("too slow for the car and slower than the reference")
+        << "205/55 R16 91H" << QStringList{"topSpeed=232", "axleLoad=1000"}
+        << "za niski indeks prędkości"
+        << "To wartości nominalne";
+    QTest::newRow("the reference's own index: nothing of a lower one")
+        << "205/55 R16 91V" << QStringList{"topSpeed=200", "axleLoad=1000"} << "Pasuje"
+        << "uniesie oś";
+}
+
+// What falls short on the car and against the reference is said once; a candidate of the
+// reference's own index is told nothing of a lower one; with the car's figures given, the indices
+// are no longer called only nominal.
+void TestWheelPage::carVerdictSaysEachOnce()
+{
+    QFETCH(QString, candidate);
+    QFETCH(QStringList, car);
+    QFETCH(QString, once);
+    QFETCH(QString, never);
+    Paste(box(1), QStringLiteral("205/55 R16 91V"));
+    Paste(box(2), candidate);
+    CompanionWindow* window = Open();
+    QVERIFY(window);
+    Type(window, car);
+    const QString verdict = Lines(window, "verdict");
+    QVERIFY2(verdict.count(once) == 1, qPrintable(verdict));
+    QVERIFY2(!box(9)->toolTip().contains(never), qPrintable(box(9)->toolTip()));
 }
 
 // A winter tyre held to its own top speed carries its figure there, not at the car's: the row
