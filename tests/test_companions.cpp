@@ -290,10 +290,10 @@ void TestCompanions::everyLineShows()
     Paste(box(2), QStringLiteral("225/45 R17 91W"));
     CompanionWindow* window = OpenBy<CompanionWindow>(Qt::Key_J);
     QVERIFY(window);
-    Type(window, {"referenceWidth=6,5", "referenceOffset=50", "referencePattern=5x112",
-                  "referenceBore=57,1", "candidateWidth=8", "candidateOffset=45",
-                  "candidatePattern=5x112", "candidateBore=66,6", "referencePressure=2,3",
-                  "topSpeed=232", "axleLoad=1150"});
+    Type(window,
+         {"referenceWidth=6,5", "referenceOffset=50", "referencePattern=5x112",
+          "referenceBore=57,1", "candidateWidth=8", "candidateOffset=45", "candidatePattern=5x112",
+          "candidateBore=66,6", "referencePressure=2,3", "topSpeed=232", "axleLoad=1150"});
     QVERIFY(OnTheScreen({window}));
     // The screens users have, 1280 × 720 and larger; Wine's prefix display, 1024 × 768, is
     // narrower, and its lines may scroll there.

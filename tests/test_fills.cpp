@@ -117,8 +117,8 @@ void TestFills::sequences_data()
         << QStringList{"type R0 16", "type R1 205", "type R2 55", "fill 16/205/55", "undo R0"}
         << "16/205/55 - -";
     QTest::newRow("nor after another fill")
-        << QStringList{"type R0 16", "type R1 205", "type R2 55", "fill 16/205/55", "undo R0",
-                       "wheel 7"}
+        << QStringList{"type R0 16",     "type R1 205", "type R2 55",
+                       "fill 16/205/55", "undo R0",     "wheel 7"}
         << "16/205/55 7 -";
     QTest::newRow("a window's undo takes the latest fill, whichever its boxes")
         << QStringList{"fill 16/205/55", "wheel 7", "keys undo"} << "16/205/55 - 16/205/55";

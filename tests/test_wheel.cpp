@@ -617,9 +617,8 @@ void TestWheel::readsWheels_data()
                                    << "7.5 17 45";
     QTest::newRow("no J") << "7.5x17 ET45"
                           << "7.5 17 45";
-    QTest::newRow("wider than the program's 12 J: read, for the box to refuse")
-        << "12,5Jx17 ET20"
-        << "12.5 17 20";
+    QTest::newRow("wider than the program's 12 J: read, for the box to refuse") << "12,5Jx17 ET20"
+                                                                                << "12.5 17 20";
     QTest::newRow("one width, two marked diameters") << "7J R16 R17"
                                                      << "two";
     QTest::newRow("a single apostrophe marks no diameter") << "16' 6,5J"
