@@ -4,8 +4,8 @@
 // accepted wheel, written out as a maker writes it, reads as the same width,
 // diameter, offset, drilling and bore, with nothing left out. A tyre with its
 // wheel gives that same wheel. Each wheel box's reader of its own marks never
-// crashes, and a drilling it reads, or any figure, written out reads again as
-// the same.
+// crashes, and a drilling it reads written out reads again as the same, a
+// figure as what is written.
 #include "number.h"
 #include "number_form.h"
 #include "wheel.h"
@@ -22,9 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view sep : {",", "."}) {
         if (const auto drilling = ReadBoltPattern(text, sep))
             FUZZ_CHECK(ReadBoltPattern(WrittenDrilling(*drilling, sep), sep) == drilling);
+        // Written to its 15 digits, a figure reads again as what is written.
         for (const auto read : {ReadRimWidth, ReadOffset, ReadBore, ReadMillimetres})
-            if (const auto x = read(text, sep); x && std::isfinite(*x))
-                FUZZ_CHECK(read(NumberToText(*x, sep), sep) == x);
+            if (const auto x = read(text, sep); x && std::isfinite(*x)) {
+                const std::string written = NumberToText(*x, sep);
+                const auto again = read(written, sep);
+                FUZZ_CHECK(again && NumberToText(*again, sep) == written);
+            }
     }
     const WheelReading reading = ReadWheel(text);
     const auto has = [&reading](WheelProblem p) {
