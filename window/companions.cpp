@@ -127,6 +127,7 @@ void Companions::Make()
     window_->addActions({undoAction_, redoAction_});
     window_->SetMenuActions(Actions());
     window_->installEventFilter(this);
+    main_->installEventFilter(this);
     AlternativesPage* list = window_->Alternatives();
     // A row taken there goes into the candidate's boxes by the way a pasted size does.
     connect(list, &AlternativesPage::sizeChosen, this, &Companions::sizeChosen);
@@ -190,14 +191,31 @@ void Companions::Place(bool opening)
         && !window_->windowHandle()->frameMargins().isNull())
         frame_ = window_->windowHandle()->frameMargins();
     const QSize frameSize = window_->size().grownBy(frame_.value_or(FrameMargins(main_)));
+    placedWith_ = {FrameMargins(main_), frame_.value_or(FrameMargins(main_))};
     const Arrangement placed =
         Arrange(FrameOf(main_), {frameSize, *side_}, main_->screen()->availableGeometry());
     MoveFrame(main_, placed.main);
     MoveFrame(window_.get(), placed.companion);
 }
 
+bool Companions::FramesChanged() const
+{
+    if (!placedWith_)
+        return false;
+    const QWindow* handle = window_->windowHandle();
+    const QMargins companion =
+        handle && !handle->frameMargins().isNull() ? handle->frameMargins() : placedWith_->second;
+    return FrameMargins(main_) != placedWith_->first || companion != placedWith_->second;
+}
+
 bool Companions::eventFilter(QObject* watched, QEvent* event)
 {
+    // Either window moved as the window manager frames it, its frame arriving after the placing
+    // went by another: placed again, so that a frame that came late never leaves the companion
+    // over the main window or off the screen. A window the user moves keeps its frame.
+    if (event->type() == QEvent::Move && window_ && window_->isVisible()
+        && (watched == window_.get() || watched == main_) && FramesChanged())
+        Place(false);
     // Grown or shrunk while it shows, as the list widens to its columns; or framed by the window
     // manager, whose frame may differ from the main window's: only the first activation after it
     // shows, so that a window the user has moved since stays where they put it.

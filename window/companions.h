@@ -87,7 +87,8 @@ signals:
     void wheelWorked(const rolvant::WheelResult& result);
 
 protected:
-    // The companion, once it changes size or is first framed, is placed again.
+    // The companion, once it changes size or is first framed, or either window's frame arrives
+    // late, is placed again.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -122,4 +123,8 @@ private:
     bool framed_ = false;
     std::optional<QMargins> frame_;
     bool placing_ = false;
+    // The frames the last placing went by, the main window's and the companion's; and whether
+    // either window's frame now differs from them.
+    std::optional<std::pair<QMargins, QMargins>> placedWith_;
+    bool FramesChanged() const;
 };
