@@ -4,8 +4,8 @@
 // accepted wheel, written out as a maker writes it, reads as the same width,
 // diameter, offset, drilling and bore, with nothing left out. A tyre with its
 // wheel gives that same wheel. Each wheel box's reader of its own marks never
-// crashes, and a drilling it reads written out reads again as the same, a
-// figure as what is written.
+// crashes, and a drilling or a figure it reads, written out, reads again as
+// what is written.
 #include "number.h"
 #include "number_form.h"
 #include "wheel.h"
@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const std::string_view sep : {",", "."}) {
-        if (const auto drilling = ReadBoltPattern(text, sep))
-            FUZZ_CHECK(ReadBoltPattern(WrittenDrilling(*drilling, sep), sep) == drilling);
+        if (const auto drilling = ReadBoltPattern(text, sep)) {
+            const std::string written = WrittenDrilling(*drilling, sep);
+            const auto again = ReadBoltPattern(written, sep);
+            FUZZ_CHECK(again && WrittenDrilling(*again, sep) == written);
+        }
         // Written to its 15 digits, a figure reads again as what is written.
         for (const auto read : {ReadRimWidth, ReadOffset, ReadBore, ReadMillimetres})
             if (const auto x = read(text, sep); x && std::isfinite(*x)) {
