@@ -103,9 +103,11 @@ WheelResult WheelPass(const WheelInputs& in, std::string_view sep)
     const auto offset1 = read.Figure(ReferenceOffset, kOffsetRange, Steps::Halves, ReadOffset);
     const auto width2 = read.Figure(CandidateWidth, kRimWidthRange, Steps::Halves, ReadRimWidth);
     out.candidateOffset = read.Figure(CandidateOffset, kOffsetRange, Steps::Halves, ReadOffset);
-    // A spacer stands the candidate's wheel out as if its ET were less by the spacer.
+    // A spacer stands the candidate's wheel out as if its ET were less by the spacer; one typed
+    // but not used leaves where the wheel stands not known, rather than taken as none.
     out.spacer = read.Figure(CandidateSpacer, kSpacerRange, Steps::Any, ReadMillimetres);
-    const auto standsAt = out.candidateOffset
+    const bool spacerKnown = out.Use(CandidateSpacer) != BoxUse::NotUsed;
+    const auto standsAt = out.candidateOffset && spacerKnown
                               ? std::optional(*out.candidateOffset - out.spacer.value_or(0))
                               : std::nullopt;
     // A wheel pasted for another rim: its width and offset are not the tyre's wheel's.

@@ -785,8 +785,14 @@ void TestWheelPage::spacer()
     emit static_cast<ResultBox*>(box(9))->copyAllRequested();
     QVERIFY(QGuiApplication::clipboard()->text().split(u'\n').contains(
         QStringLiteral("Dystans\t\t\t15\tmm")));
+    // A spacer beyond the range is not used, and where the wheel stands is then not known: never
+    // given as if there were none.
     Type(window, {"candidateSpacer=31"});
     QVERIFY(!In(window, "candidateSpacer")->IsUsed());
+    QVERIFY2(
+        Lines(window, "pairLines").contains(QStringLiteral("dystans: liczba nie jest używana")),
+        qPrintable(Lines(window, "pairLines")));
+    QVERIFY(!Lines(window, "pairLines").contains(QStringLiteral("Rozstaw kół na osi")));
     // No spacer at all says nothing of one.
     Type(window, {"candidateSpacer=0"});
     QVERIFY2(!Lines(window, "pairLines").contains(QStringLiteral("Dystans")),

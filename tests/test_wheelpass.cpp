@@ -80,6 +80,7 @@ private slots:
     void aWheelFigureNotUsedIsSaid_data();
     void aWheelFigureNotUsedIsSaid();
     void aStickerNotUsed();
+    void aSpacerNotUsed();
     void aCommercialPairStands();
 };
 
@@ -328,6 +329,21 @@ void TestWheelPass::aStickerNotUsed()
 
 // A C pair: no rims or widths on the rim from the passenger rules, but where each wheel stands and
 // the track, from J and ET.
+// A spacer typed but not used leaves where the candidate's wheel stands not known, never as if
+// there were none.
+void TestWheelPass::aSpacerNotUsed()
+{
+    WheelInputs in = Inputs({"referenceWidth=7", "referenceOffset=45", "candidateWidth=7",
+                             "candidateOffset=45", "candidateSpacer=40"},
+                            ",");
+    in.riseMm = 0;
+    const WheelResult r = WheelPass(in, ",");
+    QCOMPARE(r.Use(WheelBox::CandidateSpacer), BoxUse::NotUsed);
+    QVERIFY(!r.candidate.section && !r.shift);
+    in[WheelBox::CandidateSpacer] = "";
+    QVERIFY(WheelPass(in, ",").shift);
+}
+
 void TestWheelPass::aCommercialPairStands()
 {
     WheelInputs in = Inputs(

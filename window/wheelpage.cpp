@@ -136,7 +136,8 @@ void WheelPage::Show(const rolvant::WheelResult& w, std::optional<double> riseMm
         };
         pair << WheelWords::ShiftUnknown({state(referenceWidth), state(referenceOffset),
                                           state(candidateWidth), state(candidateOffset),
-                                          reference_.has_value(), candidate_.has_value()});
+                                          state(candidateSpacer), reference_.has_value(),
+                                          candidate_.has_value()});
         if (riseMm)
             pair << WheelWords::RiseOnly(*riseMm, sep);
     }

@@ -231,7 +231,10 @@ QString ShiftUnknown(const PositionInputs& in)
             empty << QString::fromUtf8(what);
         else if (state == NotUsed)
             unused << QString::fromUtf8(what);
-    if (empty.size() == 4)
+    // No spacer is none; one typed but not used leaves the wheel's place not known.
+    if (in.candidateSpacer == NotUsed)
+        unused << QStringLiteral("dystans");
+    if (empty.size() == 4 && unused.isEmpty())
         return QStringLiteral("Położenie koła: wpisz szerokość felgi i ET obu kół.");
     QStringList parts;
     if (!in.referenceTyre)

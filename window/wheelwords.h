@@ -62,7 +62,7 @@ QString RiseOnly(double riseMm, const std::string& sep);
 enum class BoxState { Given, Empty, NotUsed };
 struct PositionInputs
 {
-    BoxState referenceWidth, referenceOffset, candidateWidth, candidateOffset;
+    BoxState referenceWidth, referenceOffset, candidateWidth, candidateOffset, candidateSpacer;
     bool referenceTyre, candidateTyre; // whether the main window can use each tyre
 };
 QString ShiftUnknown(const PositionInputs& inputs);
