@@ -530,6 +530,12 @@ WheelReading WheelIn(const std::vector<WheelToken>& t, std::vector<bool>* taken 
     const auto times = [&t](std::size_t i) {
         return IsWord(t, i, "x") || IsWord(t, i, "jx") || IsWord(t, i, "jjx");
     };
+    // Each token read for the offset, the drilling or the bore is noted in `taken`.
+    const auto take = [taken](std::size_t from, std::size_t end) {
+        if (taken)
+            for (std::size_t k = from; k < end && k < taken->size(); ++k)
+                (*taken)[k] = true;
+    };
     // Every wheel the text writes whole, each with the offset written as its third figure.
     std::vector<WheelDesignation> wheels;
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -547,8 +553,7 @@ WheelReading WheelIn(const std::vector<WheelToken>& t, std::vector<bool>* taken 
             if (IsWord(t, k, "x"))
                 if (const auto offset = OffsetAt(t, k + 1)) {
                     wheel.offset = offset->first;
-                    if (taken)
-                        std::fill_n(taken->begin() + std::ptrdiff_t(k), offset->second - k, true);
+                    take(k, offset->second);
                 }
             wheels.push_back(wheel);
             i = k - 1;
@@ -590,16 +595,11 @@ WheelReading WheelIn(const std::vector<WheelToken>& t, std::vector<bool>* taken 
         return reading;
     reading.wheel = wheels[0];
     // Its drilling, its bore and its offset, each where the text gives one; of two that differ,
-    // none, and why. Each token read for them is noted in `taken`.
+    // none, and why.
     std::vector<Drilling> patterns;
     std::vector<double> bores, offsets;
     if (reading.wheel->offset)
         offsets.push_back(*reading.wheel->offset);
-    const auto take = [taken](std::size_t from, std::size_t end) {
-        if (taken)
-            for (std::size_t k = from; k < end && k < taken->size(); ++k)
-                (*taken)[k] = true;
-    };
     const auto bore = [&](std::size_t from, std::size_t i) {
         if (i < t.size() && t[i].kind == WheelToken::Figure && kBoreRange.Contains(t[i].value)) {
             AddOnce(bores, t[i].value);
