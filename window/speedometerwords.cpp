@@ -181,7 +181,8 @@ QStringList Lines(const rolvant::SpeedometerResult& r, const NamedTyre& referenc
         lines << states;
     }
     // The reference's tread against the law and PZPO, then what was taken for what was not given.
-    const QString referenceName = QStringLiteral("wzorcowej opony %1").arg(reference.size);
+    const QString referenceName =
+        QStringLiteral("wzorcowej opony %1").arg(reference.size).trimmed();
     if (r.referenceTreadState) {
         const QString depth = Figure(r.referenceTread, sep);
         switch (*r.referenceTreadState) {
