@@ -4,6 +4,7 @@
 #include "service.h"
 #include "wheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -56,6 +57,16 @@ TreadState TreadStateOf(double tread, bool winter)
     if (tread < (winter ? kWinterReplaceMm : kSummerReplaceMm))
         return TreadState::ReplaceSoon;
     return TreadState::Legal;
+}
+
+double AxisStep(double span, int marks)
+{
+    const double raw = span / std::max(1, marks);
+    const double power = std::pow(10, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10 * power;
 }
 
 bool IsWinter(const Designation& d)

@@ -120,6 +120,10 @@ struct SpeedometerResult
 // The pass. `sep` is the user's decimal separator.
 SpeedometerResult SpeedometerPass(const SpeedometerInputs& in, std::string_view sep);
 
+// A step between a chart axis's marks that gives about `marks` of them over `span` (> 0): 1, 2 or
+// 5 times a power of ten, the first of those at least span / marks.
+double AxisStep(double span, int marks);
+
 // Whether a designation marks a winter tyre: M+S or 3PMSF.
 bool IsWinter(const Designation& d);
 

@@ -70,6 +70,8 @@ private slots:
     void bothAxlesAgainstSubaru_data();
     void bothAxlesAgainstSubaru();
     void withoutBothTyres();
+    void axisStep_data();
+    void axisStep();
 };
 
 void TestSpeedometer::band_data()
@@ -262,6 +264,29 @@ void TestSpeedometer::withoutBothTyres()
     QVERIFY(r.rows.empty() && !r.odometerNew && !r.bothAxles);
     QCOMPARE(r.referenceTreadState, std::optional(rolvant::TreadState::BelowLegal));
     QVERIFY_EXACT(r.chartTop, 240.0);
+}
+
+void TestSpeedometer::axisStep_data()
+{
+    QTest::addColumn<double>("span");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<double>("step");
+    QTest::newRow("200 km/h in 5: 40 is no step, 50 is") << 200.0 << 5 << 50.0;
+    QTest::newRow("200 km/h in 10: exactly 20") << 200.0 << 10 << 20.0;
+    QTest::newRow("24 km/h in 6: 4 is no step, 5 is") << 24.0 << 6 << 5.0;
+    QTest::newRow("a small span: 0,3 in 6 gives 0,05") << 0.3 << 6 << 0.05;
+    QTest::newRow("just above a power of ten: 101 in 10 gives 20") << 101.0 << 10 << 20.0;
+    QTest::newRow("just above a five: 51 in 10 gives 10") << 51.0 << 10 << 10.0;
+    QTest::newRow("no marks asked: one") << 30.0 << 0 << 50.0;
+}
+
+// The chart's marks stand at 1, 2 or 5 times a power of ten, never closer than asked.
+void TestSpeedometer::axisStep()
+{
+    QFETCH(double, span);
+    QFETCH(int, marks);
+    QFETCH(double, step);
+    QVERIFY_EXACT(rolvant::AxisStep(span, marks), step);
 }
 
 QTEST_APPLESS_MAIN(TestSpeedometer)

@@ -1,5 +1,7 @@
 #include "speedchart.h"
 
+#include "speedometer.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,18 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// A step for the axis's marks that gives about `marks` of them over `span`: 1, 2 or 5 times a
-// power of ten.
-double Step(double span, int marks)
-{
-    const double raw = span / std::max(1, marks);
-    const double power = std::pow(10, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10 * power;
-}
 
 // A mark's figure as the axis writes it: whole, with the real minus sign.
 QString Mark(double x)
@@ -92,7 +82,7 @@ void SpeedChart::paintEvent(QPaintEvent*)
     high += pad;
 
     // The plot's frame: the axis's figures and its title to the left and below, the legend above.
-    const double yStep = Step(high - low, 6);
+    const double yStep = rolvant::AxisStep(high - low, 6);
     int figuresWidth = 0;
     for (double y = std::ceil(low / yStep) * yStep; y <= high; y += yStep)
         figuresWidth = std::max(figuresWidth, metrics.horizontalAdvance(Mark(y)));
@@ -121,7 +111,7 @@ void SpeedChart::paintEvent(QPaintEvent*)
     QColor faint = ink;
     faint.setAlphaF(0.18f);
     painter.setBrush(Qt::NoBrush);
-    const double xStep = Step(top, std::max(2, int(plot.width() / (line * 4))));
+    const double xStep = rolvant::AxisStep(top, std::max(2, int(plot.width() / (line * 4))));
     for (double x = 0; x <= top + 1e-9; x += xStep) {
         painter.setPen(faint);
         painter.drawLine(at(x, low), at(x, high));
