@@ -1,6 +1,7 @@
 #include "service.h"
 
 #include "number.h"
+#include "tokens.h"
 
 #include <algorithm>
 #include <array>
@@ -92,17 +93,8 @@ namespace {
 // The figure of a text with this unit after it, or none, and its thousands set apart.
 std::optional<double> WithUnit(std::string_view text, std::string_view unit, std::string_view sep)
 {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size();) {
-        // No-break and narrow spaces, as a thousands space is often pasted, are spaces.
-        if (text.substr(i).starts_with("\u00A0") || text.substr(i).starts_with("\u202F")) {
-            plain.push_back(' ');
-            i += text.substr(i).starts_with("\u00A0") ? 2 : 3;
-            continue;
-        }
-        const char c = text[i++];
-        plain.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
-    }
+    // In lower case, no-break and narrow spaces, as a thousands space is often pasted, as spaces.
+    std::string plain = PlainText(text);
     while (!plain.empty() && plain.back() == ' ')
         plain.pop_back();
     if (plain.size() > unit.size() && plain.ends_with(unit))
