@@ -62,7 +62,13 @@ TreadState TreadStateOf(double tread, bool winter)
 double AxisStep(double span, int marks)
 {
     const double raw = span / std::max(1, marks);
-    const double power = std::pow(10, std::floor(std::log10(raw)));
+    // The power of ten as whole tens multiplied out, and divided by for a fraction, so that it is
+    // the double nearest 10^e on every platform, as pow's is not.
+    const int e = int(std::floor(std::log10(raw)));
+    double tens = 1;
+    for (int i = 0; i < std::abs(e); ++i)
+        tens *= 10;
+    const double power = e >= 0 ? tens : 1 / tens;
     for (const double m : {1.0, 2.0, 5.0})
         if (m * power >= raw)
             return m * power;
