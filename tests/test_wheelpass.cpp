@@ -327,8 +327,6 @@ void TestWheelPass::aStickerNotUsed()
              std::optional(rolvant::PressureProblem::NoSticker));
 }
 
-// A C pair: no rims or widths on the rim from the passenger rules, but where each wheel stands and
-// the track, from J and ET.
 // A spacer typed but not used leaves where the candidate's wheel stands not known, never as if
 // there were none.
 void TestWheelPass::aSpacerNotUsed()
@@ -344,6 +342,8 @@ void TestWheelPass::aSpacerNotUsed()
     QVERIFY(WheelPass(in, ",").shift);
 }
 
+// A C pair: no rims or widths on the rim from the passenger rules, but where each wheel stands and
+// the track, from J and ET.
 void TestWheelPass::aCommercialPairStands()
 {
     WheelInputs in = Inputs(
